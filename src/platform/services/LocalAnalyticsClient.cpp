@@ -1,0 +1,161 @@
+#include "platform/services/LocalAnalyticsClient.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+constexpr double kTimeSlack = 1e-9;
+}  // namespace
+
+LocalAnalyticsClient::LocalAnalyticsClient(std::filesystem::path dataDir, std::string sessionId,
+                                           LocalAnalyticsSettings settings)
+    : dataDir_(std::move(dataDir)), sessionId_(std::move(sessionId)), settings_(settings) {}
+
+std::string LocalAnalyticsClient::sessionIdFromSeed(std::uint64_t seed) {
+  return fmt::format("s{:016x}", seed);
+}
+
+void LocalAnalyticsClient::initialise() {
+  if (initialised_ || initDue_) return;
+  initDue_ = now_ + settings_.initLatency;
+}
+
+void LocalAnalyticsClient::record(std::string kind, std::string name, EventParams fields) {
+  queue_.push_back(AnalyticsEvent{now_, sessionId_, std::move(kind), std::move(name),
+                                  std::move(fields)});
+}
+
+void LocalAnalyticsClient::customEvent(const std::string& name) { record("custom", name, {}); }
+
+void LocalAnalyticsClient::customEvent(const std::string& name, const EventParams& params) {
+  record("custom", name, params);
+}
+
+void LocalAnalyticsClient::progression(ProgressionStatus status, const std::string& environment,
+                                       const std::string& stage) {
+  record("progression", std::string(progressionStatusName(status)),
+         {{"environment", environment}, {"stage", stage}});
+}
+
+void LocalAnalyticsClient::progression(ProgressionStatus status, const std::string& environment,
+                                       const std::string& stage, int value) {
+  record("progression", std::string(progressionStatusName(status)),
+         {{"environment", environment}, {"stage", stage}, {"value", std::to_string(value)}});
+}
+
+void LocalAnalyticsClient::adEvent(AdEventKind kind, const std::string& location,
+                                   const std::string& adId, const std::string& provider) {
+  record("ad", std::string(adEventKindName(kind)),
+         {{"location", location}, {"adId", adId}, {"provider", provider}});
+}
+
+void LocalAnalyticsClient::purchase(const std::string& store, const std::string& currency,
+                                    float amount, const std::string& item,
+                                    const std::string& category) {
+  record("purchase", item,
+         {{"store", store}, {"currency", currency}, {"amount", fmt::format("{}", amount)},
+          {"category", category}});
+}
+
+LocalAnalyticsClient::RemoteValues LocalAnalyticsClient::readRemoteConfig() const {
+  const std::filesystem::path file = dataDir_ / kRemoteConfigFile;
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return {};
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    logWarning(fmt::format("{}: expected a JSON object of key to string; using no remote values",
+                           file.string()));
+    return {};
+  }
+  RemoteValues values;
+  for (const auto& [key, value] : root.items()) {
+    if (!value.is_string()) {
+      logWarning(fmt::format("{}: /{}: expected a string, found {}; using no remote values",
+                             file.string(), key, value.type_name()));
+      return {};
+    }
+    values[key] = value.get<std::string>();
+  }
+  return values;
+}
+
+void LocalAnalyticsClient::requestRemoteConfig(std::function<void()> onReady) {
+  // Read now, as a real request would fetch now; the values take effect with the callback.
+  remoteRequests_.push_back(
+      RemoteRequest{now_ + settings_.remoteConfigLatency, readRemoteConfig(), std::move(onReady)});
+}
+
+std::string LocalAnalyticsClient::remoteValue(const std::string& key,
+                                              const std::string& fallback) const {
+  auto it = remoteValues_.find(key);
+  return it != remoteValues_.end() ? it->second : fallback;
+}
+
+bool LocalAnalyticsClient::ensureDatabase() {
+  if (db_) return true;
+  std::string note;
+  std::string error;
+  db_ = AnalyticsDatabase::openForWriting(dataDir_ / kDatabaseFile, note, error);
+  if (!note.empty()) logWarning("analytics: " + note);
+  if (!db_ && !dbFailed_) {
+    logError(fmt::format("analytics: {}; events stay queued in memory", error));
+    dbFailed_ = true;
+  }
+  return db_.has_value();
+}
+
+void LocalAnalyticsClient::update(double realSeconds) {
+  now_ = std::max(now_, realSeconds);
+
+  if (!queue_.empty() && ensureDatabase()) {
+    std::string error;
+    if (db_->append(queue_, error)) {
+      queue_.clear();
+      appendFailing_ = false;
+    } else {
+      // Possibly damaged under us: drop the handle so the next update reopens, which moves a
+      // damaged file aside. The events stay queued.
+      if (!appendFailing_)
+        logWarning(fmt::format("analytics: {}: {}", (dataDir_ / kDatabaseFile).string(), error));
+      appendFailing_ = true;
+      db_.reset();
+    }
+  }
+  if (queue_.size() > kMaxQueued) {
+    // Memory is not a store: past this, the oldest events go.
+    logWarning(fmt::format("analytics: dropped {} events that could not be written",
+                           queue_.size() - kMaxQueued));
+    queue_.erase(queue_.begin(), queue_.end() - static_cast<std::ptrdiff_t>(kMaxQueued));
+  }
+
+  if (initDue_ && *initDue_ <= now_ + kTimeSlack) {
+    initDue_.reset();
+    initialised_ = true;
+  }
+
+  // Take out the due requests before calling back: a callback may request again.
+  std::vector<RemoteRequest> due;
+  for (auto it = remoteRequests_.begin(); it != remoteRequests_.end();) {
+    if (it->due <= now_ + kTimeSlack) {
+      due.push_back(std::move(*it));
+      it = remoteRequests_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (RemoteRequest& request : due) {
+    remoteValues_ = std::move(request.values);
+    if (request.onReady) request.onReady();
+  }
+}
+
+}  // namespace engine
