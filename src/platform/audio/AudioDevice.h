@@ -1,0 +1,34 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/audio/AudioTypes.h"
+
+namespace engine {
+
+// What an AudioSystem asks of its output. The system owns all the rules (gains, pauses, clip
+// ends); a device only carries them out, so every back end behaves the same.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+
+  virtual std::string name() const = 0;
+
+  // Loads a clip under the given id. Returns its length in seconds, or nothing with `error` set.
+  virtual std::optional<float> loadClip(ClipId id, const std::filesystem::path& file,
+                                        std::string& error) = 0;
+
+  // A voice per source: start replaces whatever that source was playing.
+  virtual void start(SourceId source, ClipId clip, bool loop, float gain) = 0;
+  virtual void halt(SourceId source) = 0;
+  virtual void setPaused(SourceId source, bool paused) = 0;
+  virtual void setGain(SourceId source, float gain) = 0;
+
+  // What the output reports for a source's voice, for tests: its gain, or nothing when silent.
+  virtual std::optional<float> voiceGain(SourceId source) const = 0;
+  virtual bool voicePaused(SourceId source) const = 0;
+  virtual int activeVoices() const = 0;
+};
+
+}  // namespace engine

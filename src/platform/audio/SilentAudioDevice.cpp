@@ -1,0 +1,77 @@
+#include "platform/audio/SilentAudioDevice.h"
+
+#include <SDL.h>
+
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
+#include "platform/audio/ClipFile.h"
+
+namespace engine {
+
+namespace {
+
+std::optional<float> measureWav(const std::filesystem::path& file, std::string& error) {
+  SDL_AudioSpec spec{};
+  Uint8* data = nullptr;
+  Uint32 bytes = 0;
+  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+    error = "audio clip " + file.string() + ": not a readable WAV file (" + SDL_GetError() + ")";
+    return std::nullopt;
+  }
+  SDL_FreeWAV(data);
+  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
+  if (spec.freq <= 0 || frameBytes <= 0) {
+    error = "audio clip " + file.string() + ": WAV header has no sample rate or channels";
+    return std::nullopt;
+  }
+  return static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq);
+}
+
+std::optional<float> measureOgg(const std::filesystem::path& file, std::string& error) {
+  int code = 0;
+  stb_vorbis* ogg = stb_vorbis_open_filename(file.string().c_str(), &code, nullptr);
+  if (!ogg) {
+    error = "audio clip " + file.string() + ": not a readable Ogg Vorbis file (decoder error " +
+            std::to_string(code) + ")";
+    return std::nullopt;
+  }
+  const float seconds = stb_vorbis_stream_length_in_seconds(ogg);
+  stb_vorbis_close(ogg);
+  return seconds;
+}
+
+}  // namespace
+
+std::optional<float> SilentAudioDevice::loadClip(ClipId, const std::filesystem::path& file,
+                                                 std::string& error) {
+  if (!checkClipFile(file, error)) return std::nullopt;
+  return clipExtension(file) == ".ogg" ? measureOgg(file, error) : measureWav(file, error);
+}
+
+void SilentAudioDevice::start(SourceId source, ClipId clip, bool loop, float gain) {
+  voices_[source] = Voice{clip, loop, gain, false};
+}
+
+void SilentAudioDevice::halt(SourceId source) { voices_.erase(source); }
+
+void SilentAudioDevice::setPaused(SourceId source, bool paused) {
+  if (auto it = voices_.find(source); it != voices_.end()) it->second.paused = paused;
+}
+
+void SilentAudioDevice::setGain(SourceId source, float gain) {
+  if (auto it = voices_.find(source); it != voices_.end()) it->second.gain = gain;
+}
+
+std::optional<float> SilentAudioDevice::voiceGain(SourceId source) const {
+  const auto it = voices_.find(source);
+  if (it == voices_.end()) return std::nullopt;
+  return it->second.gain;
+}
+
+bool SilentAudioDevice::voicePaused(SourceId source) const {
+  const auto it = voices_.find(source);
+  return it != voices_.end() && it->second.paused;
+}
+
+}  // namespace engine
