@@ -1,0 +1,84 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/prefs/PrefEntry.h"
+
+namespace engine {
+
+class SqliteDatabase;
+class SqliteStatement;
+
+// The saved preferences: string key -> int or float (each key holds the type written last).
+// Reads come from memory. Writes land in memory at once and reach the database, all in one
+// transaction, at the next commit(), which the engine calls at the end of every frame, on quit
+// and when the app goes to the background.
+class PrefsStore {
+public:
+    using LogFunction = std::function<void(const std::string& line)>;
+    using WriteObserver = std::function<void(const std::string& key, const std::string& valueText)>;
+
+    // Opens (creating if needed) `dataDir/prefs.db`. A file that is not a SQLite database, is
+    // corrupt or holds another schema is moved aside to `prefs.db.damaged-<UTC time>` and the
+    // store starts empty; a folder that cannot be written gives a store kept in memory only.
+    // Each of these writes one line to `log`. Never throws for a bad file or folder.
+    static std::unique_ptr<PrefsStore> open(const std::filesystem::path& dataDir, LogFunction log);
+    // A store that never touches the disk.
+    static std::unique_ptr<PrefsStore> inMemory();
+
+    ~PrefsStore();  // commits what is pending
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // 0 for a missing key and for a key that holds the other type.
+    int getInt(std::string_view key) const;
+    float getFloat(std::string_view key) const;
+    bool hasKey(std::string_view key) const;
+
+    void setInt(std::string_view key, int value);
+    // NaN is refused (logged, the old value kept): SQLite would store it as NULL.
+    void setFloat(std::string_view key, float value);
+
+    // Writes every key changed since the last commit in one transaction; does nothing when no
+    // key changed. A failed commit is logged once and retried at the next commit.
+    void commit();
+
+    // True while some write has not reached the database (before a commit, or after one failed).
+    bool hasUnsavedChanges() const { return db_ != nullptr && !dirty_.empty(); }
+
+    std::vector<PrefEntry> list() const;  // sorted by key
+    // Removes every key, from memory and (committed at once) from the database.
+    void reset();
+
+    // Called on every write, changed or not, with the value as formatPrefValue shows it.
+    void setWriteObserver(WriteObserver observer);
+
+    // False when the store lives in memory only (inMemory(), or the data folder was unusable).
+    bool isPersistent() const { return db_ != nullptr; }
+
+private:
+    using Value = std::variant<int, float>;
+    struct Opened;  // a checked database, its prepared statement and its rows
+
+    static Opened openDatabase(const std::filesystem::path& path);
+    PrefsStore(Opened opened, LogFunction log);
+    void write(std::string_view key, Value value);
+
+    std::map<std::string, Value, std::less<>> values_;
+    // Keys whose value differs from what the database last received.
+    std::set<std::string, std::less<>> dirty_;
+    std::unique_ptr<SqliteDatabase> db_;
+    std::unique_ptr<SqliteStatement> upsert_;  // declared after db_: finalised before the close
+    LogFunction log_;
+    WriteObserver observer_;
+    bool commitFailing_ = false;  // so a full disk logs once, not every frame
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "platform/prefs/SqliteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/prefs/SqliteError.h"
+
+namespace engine {
+
+SqliteDatabase::SqliteDatabase(const std::filesystem::path& path) : path_(path) {
+    const int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) {
+        const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw SqliteError(rc, "opening " + path.string() + ": " + message);
+    }
+    sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteDatabase::~SqliteDatabase() {
+    // close_v2 defers the close if a statement is still alive instead of leaking the handle.
+    sqlite3_close_v2(db_);
+}
+
+void SqliteDatabase::exec(std::string_view sql) {
+    SqliteStatement statement(db_, sql);
+    while (statement.step()) {
+    }
+}
+
+void SqliteDatabase::leaveFilesUntouchedOnClose() {
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
+}
+
+SqliteStatement SqliteDatabase::prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
+
+std::string SqliteDatabase::queryText(std::string_view sql) {
+    SqliteStatement statement(db_, sql);
+    return statement.step() ? statement.columnText(0) : std::string();
+}
+
+std::int64_t SqliteDatabase::queryInt64(std::string_view sql) {
+    SqliteStatement statement(db_, sql);
+    return statement.step() ? statement.columnInt64(0) : 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/prefs/SqliteStatement.h"
+
+struct sqlite3;
+
+namespace engine {
+
+// Owns one SQLite connection (read-write, created if missing).
+class SqliteDatabase {
+public:
+    // Throws SqliteError when the file cannot be opened (a missing or read-only folder).
+    explicit SqliteDatabase(const std::filesystem::path& path);
+    ~SqliteDatabase();
+    SqliteDatabase(const SqliteDatabase&) = delete;
+    SqliteDatabase& operator=(const SqliteDatabase&) = delete;
+
+    // Runs SQL that takes no parameters (pragmas, BEGIN/COMMIT, schema). Throws on error.
+    void exec(std::string_view sql);
+    SqliteStatement prepare(std::string_view sql);
+
+    // Runs a query whose answer is one text value (pragmas such as journal_mode).
+    std::string queryText(std::string_view sql);
+    std::int64_t queryInt64(std::string_view sql);
+
+    // Closing normally checkpoints the -wal into the main file and deletes it. A damaged file is
+    // kept for a bug report exactly as it was found, so that step is skipped for it.
+    void leaveFilesUntouchedOnClose();
+
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+    sqlite3* db_ = nullptr;
+};
+
+}  // namespace engine
