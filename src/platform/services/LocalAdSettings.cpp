@@ -132,7 +132,10 @@ LocalAdSettings readLocalAdSettings(const std::filesystem::path& adsJson, std::s
   try {
     return parse(json::parse(text.str()));
   } catch (const json::parse_error& e) {
-    error = fmt::format("{}: {}", adsJson.string(), e.what());
+    // Drop the library's "[json.exception.parse_error.101] " tag; keep line, column and cause.
+    std::string what = e.what();
+    if (const auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
+    error = fmt::format("{}: {}", adsJson.string(), what);
   } catch (const SettingsError& e) {
     error = fmt::format("{}: {}: {}", adsJson.string(), e.pointer.empty() ? "/" : e.pointer,
                         e.what);
