@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/navigation/NavCrowd.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavTestGeometry.h"
+
+namespace engine {
+namespace {
+
+using navtest::addFloor;
+using navtest::insideBoxXZ;
+
+constexpr float kDt = 1.0f / 60.0f;
+
+std::unique_ptr<NavMesh> buildOrFail(const NavMeshInput& in) {
+    std::string error;
+    auto mesh = NavMesh::build(in, error);
+    EXPECT_NE(mesh, nullptr) << error;
+    return mesh;
+}
+
+// A 40 x 20 m floor with a 14 m wall across the straight line from (10, 10) to (30, 10).
+struct WallCase {
+    const char* name;
+    float yaw;
+    float stoppingDistance;
+};
+
+class NavCrowdWall : public ::testing::TestWithParam<WallCase> {};
+
+TEST_P(NavCrowdWall, AgentWalksAroundWallAndStopsAtStoppingDistance) {
+    const WallCase& c = GetParam();
+    const NavObstacleBox wall{{20, 1, 10}, {0.5f, 1, 7}, c.yaw};
+    NavMeshInput in;
+    addFloor(in, 0, 0, 40, 20);
+    in.obstacles.push_back(wall);
+    auto mesh = buildOrFail(in);
+    ASSERT_TRUE(mesh);
+
+    NavCrowd crowd(*mesh);
+    AgentParams p;
+    p.stoppingDistance = c.stoppingDistance;
+    const AgentId id = crowd.addAgent({10, 0, 10}, p);
+    ASSERT_NE(id, kNoAgent);
+    ASSERT_TRUE(crowd.setDestination(id, {30, 0, 10}));
+    EXPECT_TRUE(crowd.hasPath(id));
+    const glm::vec3 goal = crowd.destination(id);
+    EXPECT_NEAR(goal.x, 30.0f, 1e-3f);
+
+    crowd.update(kDt);
+    const auto path = mesh->findPath(crowd.position(id), goal, kNavAllAreas);
+    ASSERT_GE(path.size(), 3u) << "the wall must bend the path";
+    // 20 m straight; the wall crosses that line, so going round its end is longer.
+    EXPECT_GT(navtest::pathLength(path), 20.2f);
+    EXPECT_NEAR(crowd.remainingDistance(id), navtest::pathLength(path), 0.5f);
+
+    float travelled = 0.0f;
+    glm::vec3 last = crowd.position(id);
+    int frames = 0;
+    for (; frames < 60 * 30 && crowd.hasPath(id); ++frames) {
+        crowd.update(kDt);
+        const glm::vec3 now = crowd.position(id);
+        // Erosion keeps the centre 0.6 m off the wall, less one 0.3 m cell of rounding.
+        ASSERT_FALSE(insideBoxXZ(wall, now, 0.25f)) << "frame " << frames << " at " << now.x << ", " << now.z;
+        travelled += glm::distance(last, now);
+        last = now;
+    }
+    EXPECT_FALSE(crowd.hasPath(id)) << "did not arrive in 30 s";
+    const float left = glm::distance(crowd.position(id), goal);
+    // Arrival counts from 5 cm even with stopping distance 0.
+    EXPECT_LE(left, std::max(c.stoppingDistance, 0.05f) + 0.01f);
+    EXPECT_GE(left, c.stoppingDistance - 0.3f) << "walked past its stopping distance";
+    EXPECT_EQ(crowd.speed(id), 0.0f);
+    EXPECT_EQ(crowd.remainingDistance(id), 0.0f);
+    EXPECT_GT(travelled, 20.2f - c.stoppingDistance);
+
+    // Halted agents stay put.
+    const glm::vec3 rest = crowd.position(id);
+    for (int i = 0; i < 30; ++i) crowd.update(kDt);
+    EXPECT_LT(glm::distance(crowd.position(id), rest), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NavCrowdWall,
+                         ::testing::Values(WallCase{"Straight", 0.0f, 0.5f}, WallCase{"Turned30", 30.0f, 2.0f},
+                                           WallCase{"TurnedNoStoppingDistance", 90.0f, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class NavCrowdOpen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        NavMeshInput in;
+        addFloor(in, 0, 0, 20, 20);
+        mesh_ = buildOrFail(in);
+        ASSERT_TRUE(mesh_);
+        crowd_ = std::make_unique<NavCrowd>(*mesh_);
+    }
+    std::unique_ptr<NavMesh> mesh_;
+    std::unique_ptr<NavCrowd> crowd_;
+};
+
+TEST_F(NavCrowdOpen, ZeroDtMovesNoAgent) {
+    // Two agents on the same spot: Detour pushes overlapping agents apart on any update.
+    const AgentId a = crowd_->addAgent({5, 0, 5}, {});
+    const AgentId b = crowd_->addAgent({5, 0, 5}, {});
+    const AgentId walker = crowd_->addAgent({10, 0, 10}, {});
+    ASSERT_TRUE(a && b && walker);
+    ASSERT_TRUE(crowd_->setDestination(walker, {15, 0, 15}));
+    for (int i = 0; i < 10; ++i) crowd_->update(kDt);  // walker under way
+    const glm::vec3 before[3] = {crowd_->position(a), crowd_->position(b), crowd_->position(walker)};
+    const glm::vec3 walkerVelocity = crowd_->velocity(walker);
+    ASSERT_GT(glm::length(walkerVelocity), 0.1f);
+
+    for (int i = 0; i < 10; ++i) crowd_->update(0.0f);
+    EXPECT_EQ(crowd_->position(a), before[0]);
+    EXPECT_EQ(crowd_->position(b), before[1]);
+    EXPECT_EQ(crowd_->position(walker), before[2]);
+    EXPECT_EQ(crowd_->velocity(walker), walkerVelocity);
+
+    crowd_->update(kDt);
+    EXPECT_NE(crowd_->position(walker), before[2]) << "the fixture must move agents when dt > 0";
+}
+
+TEST_F(NavCrowdOpen, HeadingFollowsVelocityNoFasterThanAngularSpeed) {
+    AgentParams p;
+    p.angularSpeed = 90.0f;
+    const AgentId id = crowd_->addAgent({5, 0, 10}, p);
+    ASSERT_NE(id, kNoAgent);
+    EXPECT_EQ(crowd_->yawDegrees(id), 0.0f);  // facing +Z
+    ASSERT_TRUE(crowd_->setDestination(id, {18, 0, 10}));  // due +X: yaw 90
+    float prev = crowd_->yawDegrees(id);
+    for (int i = 0; i < 90; ++i) {
+        crowd_->update(kDt);
+        const float yaw = crowd_->yawDegrees(id);
+        EXPECT_LE(std::abs(yaw - prev), 90.0f * kDt + 1e-3f) << "frame " << i;
+        prev = yaw;
+    }
+    // 90 degrees at 90 degrees/s takes 1 s; 1.5 s have passed.
+    EXPECT_NEAR(crowd_->yawDegrees(id), 90.0f, 2.0f);
+}
+
+TEST_F(NavCrowdOpen, HandlesAndSnapping) {
+    const AgentId id = crowd_->addAgent({5, 0, 5}, {});
+    ASSERT_NE(id, kNoAgent);
+    EXPECT_EQ(crowd_->addAgent({50, 0, 50}, {}), kNoAgent) << "30 m off the mesh";
+
+    EXPECT_FALSE(crowd_->setDestination(id, {5, 10, 5})) << "10 m above the floor, snap distance 2 m";
+    EXPECT_FALSE(crowd_->hasPath(id));
+
+    ASSERT_TRUE(crowd_->warp(id, {15, 0.5f, 15}));
+    EXPECT_NEAR(crowd_->position(id).x, 15.0f, 1e-3f);
+    EXPECT_NEAR(crowd_->position(id).z, 15.0f, 1e-3f);
+
+    crowd_->removeAgent(id);
+    EXPECT_FALSE(crowd_->contains(id));
+    const AgentId reused = crowd_->addAgent({3, 0, 3}, {});
+    ASSERT_NE(reused, kNoAgent);
+    EXPECT_NE(reused, id) << "the old handle must not name the new agent";
+    EXPECT_FALSE(crowd_->setDestination(id, {10, 0, 10}));
+    EXPECT_EQ(crowd_->agentCount(), 1);
+}
+
+}  // namespace
+}  // namespace engine
