@@ -85,14 +85,21 @@ TEST_F(SilentAudio, EffectiveGainFollowsVolumeGroupAndListener) {
     SCOPED_TRACE(c.what);
     makeSystem(c.settings);
     const SourceId s = source("Source", c.group);
-    audio->play(s);  // the gain must follow changes made while it plays
+    audio->play(s);
+    // the output must follow every change made while the source plays, not only the last one
+    const auto outputFollows = [&](const char* step) {
+      ASSERT_TRUE(audio->outputGain(s).has_value()) << step;
+      EXPECT_EQ(*audio->outputGain(s), audio->effectiveGain(s)) << step;
+    };
     if (c.parameter) audio->setMixerFloat(c.parameter, c.parameterValue);
+    outputFollows("mixer");
     audio->setVolume(s, c.volume);
-    audio->setListenerVolume(c.listenerVolume);
+    outputFollows("volume");
     audio->setIgnoreListenerVolume(s, c.ignoreListenerVolume);
+    outputFollows("ignore listener");
+    audio->setListenerVolume(c.listenerVolume);
+    outputFollows("listener");
     EXPECT_NEAR(audio->effectiveGain(s), c.expected, 1e-6f);
-    ASSERT_TRUE(audio->outputGain(s).has_value());
-    EXPECT_NEAR(*audio->outputGain(s), c.expected, 1e-6f);
     // a source started after the changes gets the same gain
     const SourceId late = source("Late", c.group);
     audio->setVolume(late, c.volume);
