@@ -154,6 +154,7 @@ void PrefsStore::commit() {
             upsert_->reset();
         }
         db_->exec("COMMIT");
+        ++transactions_;
         dirty_.clear();
         commitFailing_ = false;
     } catch (const SqliteError& error) {
@@ -194,10 +195,15 @@ void PrefsStore::reset() {
     if (!db_) return;
     try {
         db_->exec(kDeleteAllPrefsSql);  // autocommit: durable when it returns
+        ++transactions_;
     } catch (const SqliteError& error) {
         log_("prefs: could not clear " + db_->path().string() + " (" + error.what() +
              "); the saved preferences come back at the next start");
     }
+}
+
+PrefsStore::WriteStats PrefsStore::writeStats() const {
+    return {transactions_, db_ ? db_->totalChanges() : 0};
 }
 
 void PrefsStore::setWriteObserver(WriteObserver observer) { observer_ = std::move(observer); }

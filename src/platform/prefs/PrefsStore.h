@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,6 +61,14 @@ public:
     // Called on every write, changed or not, with the value as formatPrefValue shows it.
     void setWriteObserver(WriteObserver observer);
 
+    // What reached the database so far, for tests and benchmarks: transactions this store
+    // committed (commits that wrote, and resets) and rows SQLite reports changed by them.
+    struct WriteStats {
+        std::int64_t transactions = 0;
+        std::int64_t rowsChanged = 0;
+    };
+    WriteStats writeStats() const;
+
     // False when the store lives in memory only (inMemory(), or the data folder was unusable).
     bool isPersistent() const { return db_ != nullptr; }
 
@@ -78,6 +87,7 @@ private:
     std::unique_ptr<SqliteStatement> upsert_;  // declared after db_: finalised before the close
     LogFunction log_;
     WriteObserver observer_;
+    std::int64_t transactions_ = 0;
     bool commitFailing_ = false;  // so a full disk logs once, not every frame
 };
 

@@ -34,6 +34,8 @@ void SqliteDatabase::leaveFilesUntouchedOnClose() {
     sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, static_cast<int*>(nullptr));
 }
 
+std::int64_t SqliteDatabase::totalChanges() const { return sqlite3_total_changes64(db_); }
+
 SqliteStatement SqliteDatabase::prepare(std::string_view sql) { return SqliteStatement(db_, sql); }
 
 std::string SqliteDatabase::queryText(std::string_view sql) {

@@ -31,6 +31,9 @@ public:
     // kept for a bug report exactly as it was found, so that step is skipped for it.
     void leaveFilesUntouchedOnClose();
 
+    // Rows inserted, updated or deleted through this connection since it opened (SQLite's count).
+    std::int64_t totalChanges() const;
+
     const std::filesystem::path& path() const { return path_; }
 
 private:

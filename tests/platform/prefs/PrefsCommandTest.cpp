@@ -28,6 +28,7 @@ Result run(const Words& args, const std::filesystem::path& dataDir) {
 
 struct CommandCase {
     const char* name;
+    friend void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
     std::vector<Words> before;  // earlier invocations, each a separate open of the store
     Words args;
     int code;

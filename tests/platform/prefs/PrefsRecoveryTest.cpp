@@ -28,6 +28,7 @@ void makeStoreWithOneKey(const std::filesystem::path& dir) {
 
 struct DamageCase {
     const char* name;
+    friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(const std::filesystem::path& dir)> spoil;  // leaves a bad prefs.db in dir
     const char* reason;                                           // what the log line must say
 };

@@ -76,6 +76,7 @@ TEST(PrefsStore, ClosingCommitsWhatIsPending) {
 
 struct TypingCase {
     const char* name;
+    friend void PrintTo(const TypingCase& c, std::ostream* os) { *os << c.name; }
     std::vector<Write> writes;  // applied in order to key "K"
     bool hasKey;
     PrefType type;
@@ -174,36 +175,46 @@ TEST(PrefsStore, ObserverSeesEveryWriteFormattedForTheTrace) {
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(seen[i], cases[i].write.key + "=" + cases[i].expected);
 }
 
-// data_version, read on a separate connection, changes exactly when the store commits a transaction.
+// Each step is one frame: its writes, then the end-of-frame commit. Three witnesses per frame:
+// the store's transaction count, SQLite's count of changed rows, and data_version on a separate
+// connection, which changes exactly when another connection committed something.
 TEST(PrefsStore, CommitWritesOnlyWhenSomethingChanged) {
     struct Step {
         const char* what;
         std::function<void(PrefsStore&)> action;
-        bool expectTransaction;
+        std::int64_t transactions;
+        std::int64_t rows;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::vector<Step> steps = {
-        {"nothing written", [](PrefsStore&) {}, false},
-        {"new key", [](PrefsStore& s) { s.setInt("Level", 1); }, true},
-        {"commit again", [](PrefsStore&) {}, false},
-        {"same value again", [](PrefsStore& s) { s.setInt("Level", 1); }, false},
-        {"new value", [](PrefsStore& s) { s.setInt("Level", 2); }, true},
-        {"two keys in one frame", [](PrefsStore& s) { s.setInt("Level", 3); s.setFloat("Speed", 1.5f); }, true},
-        {"NaN refused", [nan](PrefsStore& s) { s.setFloat("Speed", nan); }, false},
-        {"reads only", [](PrefsStore& s) { (void)s.getInt("Level"); (void)s.list(); }, false},
-        {"reset", [](PrefsStore& s) { s.reset(); }, true},
-        {"commit after reset", [](PrefsStore&) {}, false},
+        {"nothing written", [](PrefsStore&) {}, 0, 0},
+        {"new key", [](PrefsStore& s) { s.setInt("Level", 1); }, 1, 1},
+        {"commit again", [](PrefsStore&) {}, 0, 0},
+        {"same value again", [](PrefsStore& s) { s.setInt("Level", 1); }, 0, 0},
+        {"new value", [](PrefsStore& s) { s.setInt("Level", 2); }, 1, 1},
+        {"two keys, one transaction", [](PrefsStore& s) { s.setInt("Level", 3); s.setFloat("Speed", 1.5f); }, 1, 2},
+        {"one key written three times", [](PrefsStore& s) { for (int i = 4; i <= 6; ++i) s.setInt("Level", i); }, 1, 1},
+        {"NaN refused", [nan](PrefsStore& s) { s.setFloat("Speed", nan); }, 0, 0},
+        {"reads only", [](PrefsStore& s) { (void)s.getInt("Level"); (void)s.list(); }, 0, 0},
+        {"reset deletes both rows", [](PrefsStore& s) { s.reset(); }, 1, 2},
+        {"commit after reset", [](PrefsStore&) {}, 0, 0},
     };
     PrefsTestDir dir;
     auto store = PrefsStore::open(dir.path(), nullptr);
     RawSqlite watcher(dir.db());
     std::string version = watcher.dataVersion();
+    PrefsStore::WriteStats before = store->writeStats();
     for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
         step.action(*store);
         store->commit();
+        const PrefsStore::WriteStats after = store->writeStats();
+        EXPECT_EQ(after.transactions - before.transactions, step.transactions);
+        EXPECT_EQ(after.rowsChanged - before.rowsChanged, step.rows);
         const std::string now = watcher.dataVersion();
-        EXPECT_EQ(now != version, step.expectTransaction) << step.what;
+        EXPECT_EQ(now != version, step.transactions > 0);
         version = now;
+        before = after;
     }
 }
 
