@@ -1,7 +1,6 @@
 // Navigation costs on a 100 x 100 m level with box obstacles.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -42,30 +41,38 @@ void BM_BuildNavMesh100m(benchmark::State& state) {
 }
 BENCHMARK(BM_BuildNavMesh100m)->Unit(benchmark::kMillisecond);
 
+// Two files of 25 agents cross the level through each other and the obstacles, and turn back
+// on arrival: more encounters than patrols have, so the figure errs high.
 void BM_CrowdUpdate50Agents(benchmark::State& state) {
     const auto mesh = buildLevel();
     NavCrowd crowd(*mesh);
-    std::mt19937 rng(7);
-    std::uniform_real_distribution<float> coord(3.0f, 97.0f);
-    auto randomPoint = [&] {
-        for (;;) {
-            const NavSample s = mesh->samplePosition({coord(rng), 0.0f, coord(rng)}, 1.0f, kNavAllAreas);
-            if (s.found) return s.position;
-        }
+    struct Walker {
+        AgentId id;
+        glm::vec3 a, b;
+        bool towardB = true;
     };
-    std::vector<AgentId> agents;
+    std::vector<Walker> walkers;
     for (int i = 0; i < 50; ++i) {
-        const AgentId id = crowd.addAgent(randomPoint(), {});
-        crowd.setDestination(id, randomPoint());
-        agents.push_back(id);
+        const bool left = i % 2 == 0;
+        const float z = 5.0f + static_cast<float>(i / 2) * 3.6f;
+        const glm::vec3 a{left ? 5.0f : 95.0f, 0.0f, z}, b{left ? 95.0f : 5.0f, 0.0f, 100.0f - z};
+        const AgentId id = crowd.addAgent(a, {});
+        if (id == kNoAgent || !crowd.setDestination(id, b)) {
+            state.SkipWithError("agent placement failed");
+            return;
+        }
+        walkers.push_back({id, a, b});
     }
     // Let the first plans settle so the figure is the steady frame, not the start-up burst.
     for (int i = 0; i < 30; ++i) crowd.update(1.0f / 60.0f);
     for (auto _ : state) {
         crowd.update(1.0f / 60.0f);
         state.PauseTiming();
-        for (AgentId id : agents)  // keep everyone walking, as patrols do
-            if (!crowd.hasPath(id)) crowd.setDestination(id, randomPoint());
+        for (Walker& w : walkers) {
+            if (crowd.hasPath(w.id)) continue;
+            w.towardB = !w.towardB;
+            crowd.setDestination(w.id, w.towardB ? w.b : w.a);
+        }
         state.ResumeTiming();
     }
 }
