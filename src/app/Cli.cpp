@@ -1,0 +1,71 @@
+#include "app/Cli.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Desktop.h"
+#include "app/PrefsCommand.h"
+#include "app/Runner.h"
+#include "platform/services/PrintEvents.h"
+
+int runCommandLine(int argc, char** argv) {
+  CLI::App app{"Paw Ruins: guide a stray cat through a ruined city.\n"
+               "With no subcommand the game runs: in a window when a display exists, else headless."};
+  app.require_subcommand(0, 1);
+  RunOptions o;
+  std::string dataDir, assetDir;
+  bool headless = false;
+  double runFor = -1;
+  app.add_flag("--headless", headless, "Run without a window or sound device, at a fixed frame time");
+  app.add_option("--scene", o.scene, "Scene to start in (default: the first of the build order)");
+  app.add_option("--seed", o.seed, "Seed of the random numbers");
+  app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
+  app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run")->check(CLI::NonNegativeNumber);
+  app.add_option("--replay", o.replayFile, "Replay file of timed actions")->check(CLI::ExistingFile);
+  app.add_flag("--trace", o.trace, "Print one line per event: [t=SECONDS] KIND details");
+  app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
+  app.add_option("--assets", assetDir, "Asset folder (default: the game's)");
+  app.add_flag("--offline", o.offline, "Start with no network reachability");
+
+  auto* check = app.add_subcommand("check-assets", "Validate every scene and prefab of an asset folder");
+  std::string checkDir;
+  check->add_option("DIR", checkDir, "Asset folder (default: the game's)");
+
+  auto* prefs = app.add_subcommand("prefs", "Inspect or change saved progress: list | get KEY | set KEY VALUE | set-float KEY VALUE | reset");
+  std::vector<std::string> prefsArgs;
+  prefs->add_option("ARGS", prefsArgs, "Subcommand and its arguments");
+  prefs->allow_extras();
+
+  auto* events = app.add_subcommand("events", "Print the analytics events recorded in the data folder");
+  int tail = 0;
+  events->add_option("--tail", tail, "Only the last N events")->check(CLI::NonNegativeNumber);
+
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e);
+  }
+  o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
+  if (!assetDir.empty()) o.assetDir = assetDir;
+  if (runFor >= 0) o.runFor = runFor;
+
+  if (*check) {
+    const std::filesystem::path dir = checkDir.empty() ? (o.assetDir.empty() ? defaultAssetDir() : o.assetDir) : std::filesystem::path(checkDir);
+    return checkAssets(dir, defaultGeneratedDir(), checkDir.empty() ? std::string("assets") : checkDir);
+  }
+  if (*prefs) {
+    auto extras = prefs->remaining();
+    prefsArgs.insert(prefsArgs.end(), extras.begin(), extras.end());
+    return runPrefsCommand(prefsArgs, o.dataDir, std::cout, std::cerr);
+  }
+  if (*events) return engine::printEvents(o.dataDir, tail, std::cout, std::cerr);
+
+  o.headless = headless || !displayAvailable();
+  if (o.headless) return runHeadless(o);
+  return runDesktop(o);
+}

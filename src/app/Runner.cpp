@@ -1,0 +1,139 @@
+#include "app/Runner.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/Replay.h"
+#include "app/ReplayHandlers.h"
+#include "game_types.h"
+#include "platform/core/AssetStore.h"
+#include "platform/core/Engine.h"
+#include "platform/core/EngineTypes.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/prefs/PrefsStore.h"
+
+#ifndef PAWRUINS_ASSET_DIR
+#define PAWRUINS_ASSET_DIR "assets"
+#endif
+#ifndef PAWRUINS_GENERATED_DIR
+#define PAWRUINS_GENERATED_DIR ""
+#endif
+
+std::filesystem::path defaultDataDir() {
+  if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pawruins";
+  if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / "pawruins";
+  return std::filesystem::path(".pawruins-data");
+}
+
+std::filesystem::path defaultAssetDir() {
+  if (const char* a = std::getenv("PAWRUINS_ASSETS"); a && *a) return a;
+  return PAWRUINS_ASSET_DIR;
+}
+
+std::filesystem::path defaultGeneratedDir() {
+  if (const char* g = std::getenv("PAWRUINS_GENERATED"); g && *g) return g;
+  return PAWRUINS_GENERATED_DIR;
+}
+
+std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::string& error) {
+  engine::EngineOptions eo;
+  eo.assetDir = o.assetDir.empty() ? defaultAssetDir() : o.assetDir;
+  eo.generatedDir = o.generatedDir.empty() ? defaultGeneratedDir() : o.generatedDir;
+  eo.seed = o.seed;
+  auto e = std::make_unique<engine::Engine>(eo);
+  e->trace().setEnabled(o.trace);
+  registerEngineTypes(e->types());
+  registerGameTypes(e->types());
+  if (!o.dataDir.empty())
+    e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
+  if (o.offline) e->device().setReachability(engine::Reachability::NotReachable);
+  if (!e->loadBuildOrder(error)) return nullptr;
+  return e;
+}
+
+int runHeadless(const RunOptions& o) {
+  std::string error;
+  auto engine = createGameEngine(o, error);
+  if (!engine) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  Replay replay;
+  if (!o.replayFile.empty() && !replay.load(o.replayFile, error)) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 2;
+  }
+  ReplayHandlers handlers;
+  installReplayHandlers(handlers);
+  const std::string first = o.scene.empty() ? engine->buildOrder().front() : o.scene;
+  if (!engine->sceneIndex(first)) {
+    std::fprintf(stderr, "pawruins: no scene \"%s\" in the build order\n", first.c_str());
+    return 2;
+  }
+  if (!engine->loadSceneNow(first, error)) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  const double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
+  // Without --run-for, a replay runs two seconds past its last action; a plain run, ten seconds.
+  const double runFor = o.runFor ? *o.runFor : (o.replayFile.empty() ? 10.0 : replay.lastTime() + 2.0);
+  const auto frames = static_cast<long long>(runFor / dt + 0.5);
+  for (long long f = 0; f < frames; ++f) {
+    replay.applyDue(*engine, engine->time().realTime(), handlers);
+    engine->frame(dt);
+    if (engine->device().quitRequested()) {
+      engine->trace().emit("quit", "");
+      break;
+    }
+  }
+  engine->flushPrefs();
+  return 0;
+}
+
+int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::path& generatedDir, const std::string& displayName) {
+  engine::EngineOptions eo;
+  eo.assetDir = assetDir;
+  eo.generatedDir = generatedDir;
+  eo.assetDisplayName = displayName;
+  engine::Engine e(eo);
+  registerEngineTypes(e.types());
+  registerGameTypes(e.types());
+  std::vector<std::string> errors;
+  std::string err;
+  int files = 0;
+  if (!e.loadBuildOrder(err)) errors.push_back(err);
+  for (auto& name : e.buildOrder())
+    if (e.assets().resolve("scenes/" + name + ".json").empty())
+      errors.push_back((assetDir / "scenes" / "build.json").string() + ": scene \"" + name + "\" has no file scenes/" + name + ".json");
+  engine::SceneLoader loader(e);
+  namespace fs = std::filesystem;
+  auto each = [&](const fs::path& dir, bool scenes) {
+    if (!fs::is_directory(dir)) return;
+    std::vector<fs::path> paths;
+    for (auto& f : fs::recursive_directory_iterator(dir))
+      if (f.is_regular_file() && f.path().extension() == ".json" && f.path().filename() != "build.json") paths.push_back(f.path());
+    std::sort(paths.begin(), paths.end());
+    for (auto& p : paths) {
+      ++files;
+      const std::string rel = fs::relative(p, assetDir).generic_string();
+      if (scenes) {
+        std::vector<std::unique_ptr<engine::SceneObject>> out;
+        loader.buildSceneFile(rel, out, errors);
+      } else {
+        std::unique_ptr<engine::SceneObject> out;
+        loader.buildPrefabFile(rel, out, errors);
+      }
+    }
+  };
+  each(assetDir / "scenes", true);
+  each(assetDir / "prefabs", false);
+  each(assetDir / "levels", false);
+  for (auto& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
+  if (!errors.empty()) {
+    std::fprintf(stderr, "check-assets: %zu error(s) in %s\n", errors.size(), assetDir.string().c_str());
+    return 1;
+  }
+  std::printf("check-assets: %d files in %s, no errors\n", files, assetDir.string().c_str());
+  return 0;
+}

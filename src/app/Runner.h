@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+struct RunOptions {
+  bool headless = true;
+  std::string scene;  // empty: the first scene of the build order
+  std::uint32_t seed = 1;
+  int fps = 60;
+  std::optional<double> runFor;
+  std::string replayFile;
+  bool trace = false;
+  std::filesystem::path dataDir;
+  std::filesystem::path assetDir;
+  std::filesystem::path generatedDir;
+  bool offline = false;
+};
+
+std::filesystem::path defaultDataDir();
+std::filesystem::path defaultAssetDir();
+std::filesystem::path defaultGeneratedDir();
+
+// An engine with every type registered, the data folder's saved preferences and the build
+// order loaded. Null, with `error`, when the game's files are unusable.
+std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& options, std::string& error);
+
+// Runs the game without a window at a fixed frame time. Returns the process exit code.
+int runHeadless(const RunOptions& options);
+
+// Checks every scene and prefab of an asset folder; prints each error. Returns the exit code.
+int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::path& generatedDir, const std::string& displayName);

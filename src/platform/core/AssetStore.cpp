@@ -1,0 +1,140 @@
+#include "platform/core/AssetStore.h"
+
+#include <fstream>
+
+#include "platform/core/Engine.h"
+#include "platform/core/LoadContext.h"
+#include "platform/render/Material.h"
+
+namespace engine {
+
+namespace {
+// Width and height from a PNG's header chunk.
+bool pngSize(const std::filesystem::path& p, int& w, int& h) {
+  std::ifstream in(p, std::ios::binary);
+  unsigned char b[24];
+  if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+  static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  for (int i = 0; i < 8; ++i)
+    if (b[i] != sig[i]) return false;
+  w = (b[16] << 24) | (b[17] << 16) | (b[18] << 8) | b[19];
+  h = (b[20] << 24) | (b[21] << 16) | (b[22] << 8) | b[23];
+  return true;
+}
+}  // namespace
+
+AssetStore::AssetStore(Engine& engine, std::filesystem::path assetDir, std::filesystem::path generatedDir)
+    : engine_(engine), assetDir_(std::move(assetDir)), generatedDir_(std::move(generatedDir)) {}
+
+AssetStore::~AssetStore() = default;
+
+std::filesystem::path AssetStore::resolve(const std::string& rel) const {
+  if (rel.empty() || rel.find("..") != std::string::npos || rel[0] == '/') return {};
+  for (const auto& dir : {assetDir_, generatedDir_}) {
+    if (dir.empty()) continue;
+    auto p = dir / rel;
+    if (std::filesystem::is_regular_file(p)) return p;
+  }
+  return {};
+}
+
+bool AssetStore::image(const std::string& rel, ImageAsset& out, std::string& error) {
+  if (auto it = images_.find(rel); it != images_.end()) {
+    out = it->second;
+    return true;
+  }
+  const auto p = resolve(rel);
+  if (p.empty()) {
+    error = "no picture \"" + rel + "\" in the asset folders";
+    return false;
+  }
+  ImageAsset a{rel, 0, 0};
+  if (!pngSize(p, a.width, a.height)) {
+    error = "\"" + rel + "\" is not a PNG picture";
+    return false;
+  }
+  images_[rel] = a;
+  out = a;
+  return true;
+}
+
+const nlohmann::json* AssetStore::json(const std::string& rel, std::string& error) {
+  if (auto it = json_.find(rel); it != json_.end()) return &it->second;
+  const auto p = resolve(rel);
+  if (p.empty()) {
+    error = "no file \"" + rel + "\" in the asset folders";
+    return nullptr;
+  }
+  std::ifstream in(p);
+  try {
+    auto j = nlohmann::json::parse(in, nullptr, true, true);
+    return &(json_[rel] = std::move(j));
+  } catch (const nlohmann::json::parse_error& e) {
+    error = rel + ": " + e.what();
+    return nullptr;
+  }
+}
+
+Material* AssetStore::material(const std::string& rel, std::string& error) {
+  if (auto it = materials_.find(rel); it != materials_.end()) return it->second.get();
+  const nlohmann::json* j = json(rel, error);
+  if (!j) return nullptr;
+  if (!j->is_object()) {
+    error = rel + ": expected a material object";
+    return nullptr;
+  }
+  auto m = std::make_unique<Material>();
+  m->name = rel;
+  auto readColor = [&](const nlohmann::json& v, Color& c, const std::string& ptr) {
+    if (!v.is_array() || v.size() < 3 || v.size() > 4) {
+      error = rel + ": " + ptr + ": expected a colour [r, g, b] or [r, g, b, a]";
+      return false;
+    }
+    c = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f);
+    return true;
+  };
+  for (auto it = j->begin(); it != j->end(); ++it) {
+    const std::string& k = it.key();
+    if (k == "shader" && it->is_string()) {
+      m->shader = it->get<std::string>();
+    } else if (k == "color") {
+      if (!readColor(*it, m->color, "/color")) return nullptr;
+    } else if (k == "mainTexture" && it->is_string()) {
+      if (!image(it->get<std::string>(), m->mainTexture, error)) {
+        error = rel + ": /mainTexture: " + error;
+        return nullptr;
+      }
+    } else if (k == "colors" && it->is_object()) {
+      for (auto c = it->begin(); c != it->end(); ++c)
+        if (!readColor(*c, m->colors[c.key()], "/colors/" + c.key())) return nullptr;
+    } else if (k == "offset" && it->is_array() && it->size() == 2) {
+      m->mainTextureOffset = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    } else if (k == "tiling" && it->is_array() && it->size() == 2) {
+      m->mainTextureScale = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    } else {
+      error = rel + ": /" + k + ": unknown or malformed material setting; known: shader, color, mainTexture, colors, offset, tiling";
+      return nullptr;
+    }
+  }
+  return (materials_[rel] = std::move(m)).get();
+}
+
+// Look-ups used by the field readers.
+bool resolveImage(LoadContext& ctx, const std::string& path, ImageAsset& out, std::string& error) {
+  return ctx.engine().assets().image(path, out, error);
+}
+bool resolveAudioClip(LoadContext& ctx, const std::string& path, std::string& error) {
+  if (ctx.engine().assets().resolve(path).empty()) {
+    error = "no sound clip \"" + path + "\" in the asset folders";
+    return false;
+  }
+  return true;
+}
+bool resolvePrefab(LoadContext& ctx, const std::string& path, std::string& error) {
+  return ctx.engine().assets().json(path, error) != nullptr;
+}
+Material* resolveMaterial(LoadContext& ctx, const std::string& path, std::string& error) {
+  return ctx.engine().assets().material(path, error);
+}
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Assets.h"
+
+namespace engine {
+
+class Engine;
+class Material;
+
+// Finds asset files in the game's asset folder, then among the files made at build time, and
+// keeps the shared materials and parsed prefabs.
+class AssetStore {
+ public:
+  AssetStore(Engine& engine, std::filesystem::path assetDir, std::filesystem::path generatedDir);
+  ~AssetStore();
+
+  // The file for a relative asset path, or empty when neither folder has it.
+  std::filesystem::path resolve(const std::string& relative) const;
+  bool image(const std::string& relative, ImageAsset& out, std::string& error);
+  // Parsed JSON of an asset file (prefab, material, cutscene), cached.
+  const nlohmann::json* json(const std::string& relative, std::string& error);
+  Material* material(const std::string& relative, std::string& error);
+  const std::filesystem::path& assetDir() const { return assetDir_; }
+  const std::filesystem::path& generatedDir() const { return generatedDir_; }
+
+ private:
+  Engine& engine_;
+  std::filesystem::path assetDir_, generatedDir_;
+  std::map<std::string, ImageAsset> images_;
+  std::map<std::string, nlohmann::json> json_;
+  std::map<std::string, std::unique_ptr<Material>> materials_;
+};
+
+}  // namespace engine

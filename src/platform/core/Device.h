@@ -1,0 +1,51 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+enum class Reachability { NotReachable, Carrier, LocalNetwork };
+const char* reachabilityName(Reachability r);
+
+// The phone or desktop the game runs on: quit, web addresses, network reachability, screen,
+// vibration. The desktop runtime installs the real openers; headless runs only trace.
+class Device {
+ public:
+  void requestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+
+  // Opens http and https addresses only, never through a shell. False when refused.
+  bool openUrl(const std::string& address);
+  void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
+
+  const std::string& packageId() const { return packageId_; }
+  void setPackageId(std::string id) { packageId_ = std::move(id); }
+
+  Reachability reachability() const { return reach_; }
+  void setReachability(Reachability r) { reach_ = r; }
+  bool online() const { return reach_ != Reachability::NotReachable; }
+
+  void setKeepScreenOn(bool on) { keepScreenOn_ = on; }
+  bool keepScreenOn() const { return keepScreenOn_; }
+  Vec2 screenSize() const { return screen_; }
+  void setScreenSize(const Vec2& s) { screen_ = s; }
+
+  void vibrate();
+  int vibrations() const { return vibrations_; }
+
+  // Observers for the trace (`url`, `vibrate`, `quit`).
+  std::function<void(const std::string& kind, const std::string& details)> onEvent;
+
+ private:
+  bool quitRequested_ = false;
+  std::function<bool(const std::string&)> opener_;
+  std::string packageId_ = "com.pawruins.game";
+  Reachability reach_ = Reachability::LocalNetwork;
+  bool keepScreenOn_ = false;
+  Vec2 screen_{1280, 720};
+  int vibrations_ = 0;
+};
+
+}  // namespace engine

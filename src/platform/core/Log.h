@@ -1,0 +1,15 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace engine {
+
+// The engine's diagnostic log. Lines go to spdlog and, when a trace is on, to the trace.
+void logInfo(const std::string& text);
+void logWarning(const std::string& text);
+void logError(const std::string& text);
+
+// The engine installs a sink so log lines also reach its trace (as `log TEXT`).
+void setLogSink(std::function<void(const std::string&)> sink);
+
+}  // namespace engine

@@ -1,0 +1,175 @@
+#pragma once
+// Each component class describes its fields and operations once; scene files fill the fields
+// through this description and controls call the operations by name.
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Component.h"
+
+namespace engine {
+
+using Json = nlohmann::json;
+class LoadContext;
+
+enum class ArgKind { None, Int, Float, String, Bool };
+const char* argKindName(ArgKind k);
+
+struct OpArg {
+  int i = 0;
+  float f = 0;
+  std::string s;
+  bool b = false;
+};
+
+struct FieldDesc {
+  std::string name;
+  std::string typeLabel;
+  std::function<void(void* instance, const Json& value, LoadContext& ctx, const std::string& pointer)> read;
+};
+
+struct OpDesc {
+  std::string name;
+  ArgKind arg = ArgKind::None;
+  std::function<void(void* instance, const OpArg& arg)> call;
+};
+
+class TypeInfoBase {
+ public:
+  virtual ~TypeInfoBase() = default;
+  std::string name;
+  std::vector<FieldDesc> fields;
+  std::vector<OpDesc> ops;
+  std::function<std::unique_ptr<Component>()> create;  // empty for plain records
+  std::function<void*(Component*)> instanceOf;
+
+  const FieldDesc* findField(const std::string& n) const;
+  const OpDesc* findOp(const std::string& n) const;
+  std::string fieldNames() const;
+  // Calls `op` on `c` by name; false when the type has no such operation or the argument does not fit.
+  bool call(Component& c, const std::string& op, const OpArg& arg, ArgKind given, std::string& error) const;
+};
+
+// Enumerations read from scene files by name: declare the names next to the enum with
+// `inline std::span<const char* const> enumNamesOf(MyEnum*) { static constexpr const char* n[] = {...}; return n; }`.
+template <class E>
+std::span<const char* const> enumNames() {
+  if constexpr (requires { enumNamesOf(static_cast<E*>(nullptr)); })
+    return enumNamesOf(static_cast<E*>(nullptr));
+  else
+    return {};
+}
+
+template <class M>
+struct FieldCodec;  // specialised in FieldCodecs.h
+
+template <class T>
+class TypeInfo : public TypeInfoBase {
+ public:
+  explicit TypeInfo(std::string typeName) {
+    name = std::move(typeName);
+    if constexpr (std::is_base_of_v<Component, T>) {
+      instanceOf = [](Component* c) -> void* { return static_cast<T*>(c); };
+      if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
+        create = []() -> std::unique_ptr<Component> {
+          auto c = std::make_unique<T>();
+          if constexpr (std::is_base_of_v<Behaviour, T>) c->initHooks(Behaviour::hookMaskOf<T>());
+          return c;
+        };
+      }
+    }
+  }
+
+  template <class M>
+  TypeInfo& field(const char* fieldName, M T::*member);
+
+  TypeInfo& op(const char* opName, void (T::*fn)()) {
+    ops.push_back({opName, ArgKind::None, [fn](void* i, const OpArg&) { (static_cast<T*>(i)->*fn)(); }});
+    return *this;
+  }
+  TypeInfo& op(const char* opName, void (T::*fn)(int)) {
+    ops.push_back({opName, ArgKind::Int, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.i); }});
+    return *this;
+  }
+  TypeInfo& op(const char* opName, void (T::*fn)(float)) {
+    ops.push_back({opName, ArgKind::Float, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.f); }});
+    return *this;
+  }
+  TypeInfo& op(const char* opName, void (T::*fn)(bool)) {
+    ops.push_back({opName, ArgKind::Bool, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.b); }});
+    return *this;
+  }
+  TypeInfo& op(const char* opName, void (T::*fn)(const std::string&)) {
+    ops.push_back({opName, ArgKind::String, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.s); }});
+    return *this;
+  }
+  TypeInfo& op(const char* opName, void (T::*fn)(std::string)) {
+    ops.push_back({opName, ArgKind::String, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.s); }});
+    return *this;
+  }
+  template <class E>
+    requires std::is_enum_v<E>
+  TypeInfo& op(const char* opName, void (T::*fn)(E)) {
+    ops.push_back({opName, ArgKind::Int, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(static_cast<E>(a.i)); }});
+    return *this;
+  }
+};
+
+// Plain records (level data, character stats) describe themselves the same way.
+template <class R>
+const TypeInfo<R>& recordInfo() {
+  static const TypeInfo<R> info = [] {
+    TypeInfo<R> t(R::typeName());
+    R::describe(t);
+    return t;
+  }();
+  return info;
+}
+
+// Maps type names to descriptions and factories. One per engine.
+class TypeRegistry {
+ public:
+  template <class T>
+  TypeInfo<T>& add(const std::string& typeName) {
+    auto info = std::make_unique<TypeInfo<T>>(typeName);
+    if constexpr (requires(TypeInfo<T>& t) { T::describe(t); }) T::describe(*info);
+    auto* raw = info.get();
+    byType_[std::type_index(typeid(T))] = raw;
+    types_[typeName] = std::move(info);
+    return *raw;
+  }
+  const TypeInfoBase* find(const std::string& typeName) const;
+  std::vector<std::string> names() const;
+  // Instantiates a component of a registered type, remembering its description.
+  std::unique_ptr<Component> create(const std::string& typeName) const;
+  const TypeInfoBase* findFor(const Component& c) const;
+
+ private:
+  std::map<std::string, std::unique_ptr<TypeInfoBase>> types_;
+  std::unordered_map<std::type_index, const TypeInfoBase*> byType_;
+};
+
+}  // namespace engine
+
+#include "platform/core/FieldCodecs.h"
+
+namespace engine {
+template <class T>
+template <class M>
+TypeInfo<T>& TypeInfo<T>::field(const char* fieldName, M T::*member) {
+  fields.push_back({fieldName, FieldCodec<M>::label(),
+                    [member](void* i, const Json& v, LoadContext& ctx, const std::string& ptr) {
+                      FieldCodec<M>::read(static_cast<T*>(i)->*member, v, ctx, ptr);
+                    }});
+  return *this;
+}
+}  // namespace engine

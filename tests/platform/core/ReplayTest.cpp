@@ -1,0 +1,49 @@
+// The replay language: bad lines are reported with their line number; actions apply on time.
+#include <gtest/gtest.h>
+
+#include "app/Replay.h"
+#include "platform/prefs/PrefsStore.h"
+#include "support/TestEngine.h"
+
+TEST(Replay, BadLinesAreReportedWithTheirLineNumber) {
+  struct Case {
+    const char* text;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"# intro\n1 key-tap Escape\nsoon key-tap Escape\n", "r.txt:3: expected the time in seconds first"},
+      {"1 jump\n", "r.txt:1: unknown action \"jump\""},
+      {"\n\n2 stick 1\n", "r.txt:3: expected \"stick X Y\""},
+      {"1 net maybe\n", "r.txt:1: net takes online, carrier or offline"},
+      {"2 key-down W\n1 key-up W\n", "r.txt:2: times must not go backwards"},
+      {"1 call gameManager\n", "r.txt:1: call takes TYPE.OPERATION"},
+      {"1 pref-set Cash lots\n", "r.txt:1: pref-set takes a number"},
+  };
+  for (const auto& c : cases) {
+    Replay r;
+    std::string err;
+    EXPECT_FALSE(r.parse(c.text, "r.txt", err)) << c.text;
+    EXPECT_NE(err.find(c.expected), std::string::npos) << "got: " << err;
+  }
+}
+
+TEST(Replay, ActionsApplyWhenTheirTimeComes) {
+  testing_support::TestEngine t;
+  auto* rec = t.recorder(t.engine.createObject("R"), "r");
+  (void)rec;
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(r.parse("0.5 call Recorder.Ping\n1 key-tap Escape\n1 net offline\n1.5 pref-set Cash 250\n", "r.txt", err)) << err;
+  ReplayHandlers none;
+  bool sawPress = false, sawRelease = false;
+  for (int f = 0; f < 120; ++f) {
+    r.applyDue(t.engine, t.engine.time().realTime(), none);
+    sawPress = sawPress || t.engine.input().keyPressed("Escape");
+    t.engine.frame(1.0 / 60);
+    sawRelease = sawRelease || (sawPress && !t.engine.input().key("Escape"));
+  }
+  EXPECT_EQ(std::count(t.log.begin(), t.log.end(), "r:ping"), 1);
+  EXPECT_TRUE(sawPress && sawRelease) << "key-tap presses in one frame and releases in the next";
+  EXPECT_FALSE(t.engine.device().online());
+  EXPECT_EQ(t.engine.prefs().getInt("Cash"), 250);
+}
