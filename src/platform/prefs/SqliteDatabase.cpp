@@ -17,6 +17,9 @@ SqliteDatabase::SqliteDatabase(const std::filesystem::path& path) : path_(path) 
         throw SqliteError(rc, "opening " + path.string() + ": " + message);
     }
     sqlite3_extended_result_codes(db_, 1);
+    // `pawruins prefs` may hold the write lock for a moment while the game runs; wait briefly
+    // rather than fail the frame's commit.
+    sqlite3_busy_timeout(db_, 200);
 }
 
 SqliteDatabase::~SqliteDatabase() {
