@@ -22,6 +22,9 @@ class LocalAdClient final : public AdClient {
  public:
   LocalAdClient(LocalAdSettings settings, std::mt19937 rng);
   explicit LocalAdClient(LocalAdSettings settings = {}, std::uint32_t seed = 1);
+  // Pending callbacks point at this client: it stays where it was made.
+  LocalAdClient(const LocalAdClient&) = delete;
+  LocalAdClient& operator=(const LocalAdClient&) = delete;
 
   static LocalAdSettings loadAdSettings(const std::filesystem::path& adsJson, std::string& error);
 

@@ -12,6 +12,9 @@ namespace engine {
 class TracingAnalyticsClient final : public AnalyticsClient {
  public:
   TracingAnalyticsClient(AnalyticsClient& inner, std::function<void(const std::string&)> sink);
+  // Wrapped callbacks point at this tracer.
+  TracingAnalyticsClient(const TracingAnalyticsClient&) = delete;
+  TracingAnalyticsClient& operator=(const TracingAnalyticsClient&) = delete;
 
   void initialise() override;
   bool isInitialised() const override { return inner_.isInitialised(); }

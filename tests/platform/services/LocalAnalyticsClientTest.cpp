@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "platform/services/AnalyticsDatabase.h"
 #include "platform/services/ScratchDir.h"
