@@ -342,17 +342,20 @@ void NavCrowd::update(float dt) {
     dtCrowd& crowd = *m.crowd;
     const int n = static_cast<int>(m.slots.size());
 
-    // Brake so the agent can halt at its stopping distance: v <= sqrt(2 a d).
+    // Brake so the agent can halt at its stopping distance: v <= sqrt(2 a d), with d counted
+    // after this frame's step so the brake is never a frame late.
     for (int i = 0; i < n; ++i) {
         const Impl::Slot& s = m.slots[static_cast<std::size_t>(i)];
         if (!s.used) continue;
         const dtCrowdAgent& ag = *crowd.getAgent(i);
         float maxSpeed = std::max(s.params.speed, 0.0f);
         if (s.hasPath && ag.targetState == DT_CROWDAGENT_TARGET_VALID && s.params.acceleration > 0.0f) {
-            const float left = cornerDistanceToEnd(ag) - std::max(s.params.stoppingDistance, kArriveEpsilon);
+            const float left = cornerDistanceToEnd(ag) - std::max(s.params.stoppingDistance, kArriveEpsilon) -
+                               dtVlen(ag.vel) * dt;
             if (std::isfinite(left))
-                maxSpeed = std::min(maxSpeed, std::sqrt(2.0f * s.params.acceleration * std::max(left, 0.0f)) +
-                                                  s.params.acceleration * dt);
+                // A creep of one frame's braking keeps it from stalling just short of the mark.
+                maxSpeed = std::min(maxSpeed, std::max(std::sqrt(2.0f * s.params.acceleration * std::max(left, 0.0f)),
+                                                       s.params.acceleration * dt));
         }
         if (ag.params.maxSpeed != maxSpeed) {
             dtCrowdAgentParams dp = ag.params;

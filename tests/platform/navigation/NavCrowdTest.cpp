@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 
 #include "platform/navigation/NavCrowd.h"
@@ -29,6 +30,8 @@ struct WallCase {
     float yaw;
     float stoppingDistance;
 };
+void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NavCrowdWall : public ::testing::TestWithParam<WallCase> {};
 
@@ -58,12 +61,15 @@ TEST_P(NavCrowdWall, AgentWalksAroundWallAndStopsAtStoppingDistance) {
     EXPECT_GT(navtest::pathLength(path), 20.2f);
     EXPECT_NEAR(crowd.remainingDistance(id), navtest::pathLength(path), 0.5f);
 
-    float travelled = 0.0f;
+    float travelled = 0.0f, maxSpeedChange = 0.0f;
     glm::vec3 last = crowd.position(id);
+    float lastSpeed = crowd.speed(id);
     int frames = 0;
     for (; frames < 60 * 30 && crowd.hasPath(id); ++frames) {
         crowd.update(kDt);
         const glm::vec3 now = crowd.position(id);
+        maxSpeedChange = std::max(maxSpeedChange, std::abs(crowd.speed(id) - lastSpeed));
+        lastSpeed = crowd.speed(id);
         // Erosion keeps the centre 0.6 m off the wall, less one 0.3 m cell of rounding.
         ASSERT_FALSE(insideBoxXZ(wall, now, 0.25f)) << "frame " << frames << " at " << now.x << ", " << now.z;
         travelled += glm::distance(last, now);
@@ -77,6 +83,9 @@ TEST_P(NavCrowdWall, AgentWalksAroundWallAndStopsAtStoppingDistance) {
     EXPECT_EQ(crowd.speed(id), 0.0f);
     EXPECT_EQ(crowd.remainingDistance(id), 0.0f);
     EXPECT_GT(travelled, 20.2f - c.stoppingDistance);
+    // It brakes into the stop: speed never changes faster than 8 m/s² * 1/60 s = 0.133 m/s a frame
+    // (a small allowance for the last frame's halt).
+    EXPECT_LE(maxSpeedChange, p.acceleration * kDt * 1.1f);
 
     // Halted agents stay put.
     const glm::vec3 rest = crowd.position(id);
@@ -103,13 +112,14 @@ protected:
 };
 
 TEST_F(NavCrowdOpen, ZeroDtMovesNoAgent) {
-    // Two agents on the same spot: Detour pushes overlapping agents apart on any update.
-    const AgentId a = crowd_->addAgent({5, 0, 5}, {});
-    const AgentId b = crowd_->addAgent({5, 0, 5}, {});
     const AgentId walker = crowd_->addAgent({10, 0, 10}, {});
-    ASSERT_TRUE(a && b && walker);
+    ASSERT_NE(walker, kNoAgent);
     ASSERT_TRUE(crowd_->setDestination(walker, {15, 0, 15}));
     for (int i = 0; i < 10; ++i) crowd_->update(kDt);  // walker under way
+    // Two overlapping agents: Detour pushes them apart on any update, whatever dt is.
+    const AgentId a = crowd_->addAgent({5, 0, 5}, {});
+    const AgentId b = crowd_->addAgent({5.3f, 0, 5}, {});  // radius 0.4 each: 0.5 m of overlap
+    ASSERT_TRUE(a && b);
     const glm::vec3 before[3] = {crowd_->position(a), crowd_->position(b), crowd_->position(walker)};
     const glm::vec3 walkerVelocity = crowd_->velocity(walker);
     ASSERT_GT(glm::length(walkerVelocity), 0.1f);
@@ -122,6 +132,7 @@ TEST_F(NavCrowdOpen, ZeroDtMovesNoAgent) {
 
     crowd_->update(kDt);
     EXPECT_NE(crowd_->position(walker), before[2]) << "the fixture must move agents when dt > 0";
+    EXPECT_GT(glm::distance(crowd_->position(a), crowd_->position(b)), 0.31f) << "and push the pair apart";
 }
 
 TEST_F(NavCrowdOpen, HeadingFollowsVelocityNoFasterThanAngularSpeed) {

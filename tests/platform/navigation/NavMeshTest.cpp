@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/navigation/NavMesh.h"
@@ -26,6 +27,8 @@ struct BadInputCase {
     std::function<void(NavMeshInput&)> spoil;
     const char* expected;  // part of the error message
 };
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NavMeshBadInput : public ::testing::TestWithParam<BadInputCase> {};
 
@@ -101,6 +104,8 @@ struct AreaCase {
     bool found;
     float minX, maxX;  // where the snapped point may lie when found
 };
+void PrintTo(const AreaCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NavMeshAreas : public ::testing::TestWithParam<AreaCase> {
 protected:
@@ -154,7 +159,8 @@ TEST_F(NavMeshAreas, PathOnlyCrossesAreasInMask) {
 class NavMeshCarvedBox : public ::testing::TestWithParam<float> {};
 
 TEST_P(NavMeshCarvedBox, PointInsideBoxIsNotOnMesh) {
-    const NavObstacleBox box{{10, 1, 10}, {2, 1, 2}, GetParam()};
+    // Large enough that the hollow inside of an uncarved box would keep a region of its own.
+    const NavObstacleBox box{{10, 1, 10}, {3, 1, 3}, GetParam()};
     NavMeshInput in;
     addFloor(in, 0, 0, 20, 20);
     in.obstacles.push_back(box);
@@ -162,9 +168,9 @@ TEST_P(NavMeshCarvedBox, PointInsideBoxIsNotOnMesh) {
     ASSERT_TRUE(mesh);
     const glm::vec3 centre{10, 0.2f, 10};
 
-    // The box's faces are at least 2 m from its centre at any yaw: nothing within 1.5 m.
-    EXPECT_FALSE(mesh->samplePosition(centre, 1.5f, kNavAllAreas).found);
-    const NavSample outside = mesh->samplePosition(centre, 5.0f, kNavAllAreas);
+    // The box's faces are at least 3 m from its centre at any yaw: nothing within 2.5 m.
+    EXPECT_FALSE(mesh->samplePosition(centre, 2.5f, kNavAllAreas).found);
+    const NavSample outside = mesh->samplePosition(centre, 6.0f, kNavAllAreas);
     ASSERT_TRUE(outside.found);
     // Erosion keeps the mesh ceil(0.4 / 0.3) = 2 cells = 0.6 m off the box, less one cell of rounding.
     EXPECT_FALSE(insideBoxXZ(box, outside.position, 0.25f)) << outside.position.x << ", " << outside.position.z;
@@ -173,7 +179,7 @@ TEST_P(NavMeshCarvedBox, PointInsideBoxIsNotOnMesh) {
     addFloor(open, 0, 0, 20, 20);
     auto openMesh = buildOrFail(open);
     ASSERT_TRUE(openMesh);
-    EXPECT_TRUE(openMesh->samplePosition(centre, 1.5f, kNavAllAreas).found) << "same query without the box";
+    EXPECT_TRUE(openMesh->samplePosition(centre, 2.5f, kNavAllAreas).found) << "same query without the box";
 }
 
 INSTANTIATE_TEST_SUITE_P(Yaw, NavMeshCarvedBox, ::testing::Values(0.0f, 45.0f, 30.0f));
@@ -223,6 +229,8 @@ struct BadBytesCase {
     std::function<void(std::vector<std::uint8_t>&)> spoil;
     const char* expected;
 };
+void PrintTo(const BadBytesCase& c, std::ostream* os) { *os << c.name; }
+
 
 class NavMeshBadBytes : public ::testing::TestWithParam<BadBytesCase> {};
 
