@@ -44,6 +44,7 @@ public:
     float maxClimb() const;
     int polygonCount() const;
 
+    // Opaque outside this folder; NavCrowd reaches the Detour mesh through it.
     struct Impl;
     const Impl& impl() const { return *impl_; }
 
