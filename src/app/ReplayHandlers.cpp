@@ -1,5 +1,9 @@
 #include "app/ReplayHandlers.h"
 
+#include "platform/ui/UiSystem.h"
+
 void installReplayHandlers(ReplayHandlers& handlers) {
-  (void)handlers;  // engine parts with replay actions add theirs here
+  handlers.byAction["click"] = [](engine::Engine& e, const std::vector<std::string>& args) {
+    return engine::UiHits::tap(e, args.at(0));
+  };
 }

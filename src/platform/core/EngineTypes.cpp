@@ -1,7 +1,8 @@
 #include "platform/core/EngineTypes.h"
 
 #include "platform/core/Reflection.h"
+#include "platform/ui/UiSystem.h"
 
 void registerEngineTypes(engine::TypeRegistry& registry) {
-  (void)registry;
+  engine::registerUiTypes(registry);
 }

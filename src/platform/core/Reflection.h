@@ -89,8 +89,10 @@ class TypeInfo : public TypeInfoBase {
     }
   }
 
-  template <class M>
-  TypeInfo& field(const char* fieldName, M T::*member);
+  // Members of T or of a base class of T.
+  template <class M, class B>
+    requires std::is_base_of_v<B, T>
+  TypeInfo& field(const char* fieldName, M B::*member);
 
   TypeInfo& op(const char* opName, void (T::*fn)()) {
     ops.push_back({opName, ArgKind::None, [fn](void* i, const OpArg&) { (static_cast<T*>(i)->*fn)(); }});
@@ -164,11 +166,12 @@ class TypeRegistry {
 
 namespace engine {
 template <class T>
-template <class M>
-TypeInfo<T>& TypeInfo<T>::field(const char* fieldName, M T::*member) {
+template <class M, class B>
+  requires std::is_base_of_v<B, T>
+TypeInfo<T>& TypeInfo<T>::field(const char* fieldName, M B::*member) {
   fields.push_back({fieldName, FieldCodec<M>::label(),
                     [member](void* i, const Json& v, LoadContext& ctx, const std::string& ptr) {
-                      FieldCodec<M>::read(static_cast<T*>(i)->*member, v, ctx, ptr);
+                      FieldCodec<M>::read(static_cast<B&>(*static_cast<T*>(i)).*member, v, ctx, ptr);
                     }});
   return *this;
 }

@@ -1,0 +1,118 @@
+#include "platform/ui/Widgets.h"
+
+#include <algorithm>
+
+#include "platform/core/Reflection.h"
+
+namespace engine {
+
+namespace {
+template <class T>
+void layout(TypeInfo<T>& t) {
+  t.field("anchorMin", &T::anchorMin)
+      .field("anchorMax", &T::anchorMax)
+      .field("pivot", &T::pivot)
+      .field("anchoredPosition", &T::anchoredPosition)
+      .field("size", &T::size)
+      .field("raycastTarget", &T::raycastTarget);
+}
+}  // namespace
+
+void Canvas::describe(TypeInfo<Canvas>& t) { t.field("enabled", &Canvas::enabled).field("sortOrder", &Canvas::sortOrder); }
+
+void CanvasGroup::describe(TypeInfo<CanvasGroup>& t) {
+  t.field("alpha", &CanvasGroup::alpha).field("interactable", &CanvasGroup::interactable).field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+}
+
+void Text::describe(TypeInfo<Text>& t) {
+  layout(t);
+  t.field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color).field("align", &Text::align);
+}
+
+void Image::setNativeSize() {
+  if (sprite.valid()) size = Vec2(float(sprite.width), float(sprite.height)) - (anchorMax - anchorMin) * 0.0f;
+}
+
+void Image::describe(TypeInfo<Image>& t) {
+  layout(t);
+  t.field("sprite", &Image::sprite)
+      .field("color", &Image::color)
+      .field("fillMethod", &Image::fillMethod)
+      .field("fillAmount", &Image::fillAmount)
+      .field("preserveAspect", &Image::preserveAspect);
+}
+
+bool Button::click() {
+  if (!acceptsTaps()) return false;
+  // Copy first: a handler may load a scene or destroy this button.
+  const auto bindings = onClick;
+  for (auto& b : bindings) b.invoke();
+  return true;
+}
+
+void Button::describe(TypeInfo<Button>& t) {
+  layout(t);
+  t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
+void Toggle::setIsOn(bool on, bool notify) {
+  if (isOn == on) return;
+  isOn = on;
+  if (!notify) return;
+  OpArg a;
+  a.b = on;
+  const auto bindings = onValueChanged;
+  for (auto& b : bindings) b.invoke(&a, ArgKind::Bool);
+}
+
+bool Toggle::click() {
+  if (!interactable || !groupInteractable()) return false;
+  setIsOn(!isOn);
+  return true;
+}
+
+void Toggle::describe(TypeInfo<Toggle>& t) {
+  layout(t);
+  t.field("isOn", &Toggle::isOn).field("interactable", &Toggle::interactable).field("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Slider::setValue(float v, bool notify) {
+  v = std::clamp(v, minValue, maxValue);
+  if (v == value) return;
+  value = v;
+  if (!notify) return;
+  OpArg a;
+  a.f = v;
+  const auto bindings = onValueChanged;
+  for (auto& b : bindings) b.invoke(&a, ArgKind::Float);
+}
+
+void Slider::describe(TypeInfo<Slider>& t) {
+  layout(t);
+  t.field("value", &Slider::value)
+      .field("minValue", &Slider::minValue)
+      .field("maxValue", &Slider::maxValue)
+      .field("interactable", &Slider::interactable)
+      .field("onValueChanged", &Slider::onValueChanged);
+}
+
+void Scrollbar::setValue(float v, bool notify) {
+  v = std::clamp(v, 0.0f, 1.0f);
+  if (v == value) return;
+  value = v;
+  if (!notify) return;
+  OpArg a;
+  a.f = v;
+  const auto bindings = onValueChanged;
+  for (auto& b : bindings) b.invoke(&a, ArgKind::Float);
+}
+
+void Scrollbar::describe(TypeInfo<Scrollbar>& t) {
+  layout(t);
+  t.field("value", &Scrollbar::value)
+      .field("handleSize", &Scrollbar::handleSize)
+      .field("interactable", &Scrollbar::interactable)
+      .field("onValueChanged", &Scrollbar::onValueChanged);
+}
+
+}  // namespace engine
