@@ -1,12 +1,11 @@
 #pragma once
 // Plain description types of the physics world. No Bullet here: game code sees GLM and ids only.
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 #include <variant>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace engine {
 
@@ -71,8 +70,8 @@ struct Pose {
 };
 
 struct MoveResult {
-  glm::vec3 position{0.0f};  // the body's position after the move
-  bool grounded = false;     // the move ended on a walkable surface below the capsule
+  glm::vec3 position{0.0f};     // the body's position after the move
+  bool grounded = false;        // the move ended on a walkable surface below the capsule
   std::vector<BodyId> touched;  // solid bodies the sweeps met during this move, by id
   std::vector<BodyId> begun;    // those of `touched` that the previous move did not touch
 };

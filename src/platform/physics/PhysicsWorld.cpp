@@ -39,11 +39,13 @@ struct ShapeResult {
 // is not what a scene author means by it.
 ShapeResult makeShape(const Shape& desc, const glm::vec3& scale) {
   const glm::vec3 s = glm::abs(scale);
-  if (s.x <= 0 || s.y <= 0 || s.z <= 0) return {nullptr, {}, "scale must be non-zero on every axis"};
+  if (s.x <= 0 || s.y <= 0 || s.z <= 0)
+    return {nullptr, {}, "scale must be non-zero on every axis"};
   ShapeResult out;
   if (const auto* box = std::get_if<BoxShape>(&desc)) {
     const glm::vec3 half = box->halfExtents * s;
-    if (half.x <= 0 || half.y <= 0 || half.z <= 0) return {nullptr, {}, "box half extents must be > 0"};
+    if (half.x <= 0 || half.y <= 0 || half.z <= 0)
+      return {nullptr, {}, "box half extents must be > 0"};
     out.shape = std::make_unique<btBoxShape>(toBt(half));
     out.centre = box->centre * scale;
   } else if (const auto* sphere = std::get_if<SphereShape>(&desc)) {
@@ -56,7 +58,8 @@ ShapeResult makeShape(const Shape& desc, const glm::vec3& scale) {
     const float radius = capsule.radius * std::max(s.x, s.z);
     const float height = capsule.height * s.y;
     if (radius <= 0) return {nullptr, {}, "capsule radius must be > 0"};
-    if (height < 2 * radius) return {nullptr, {}, "capsule height must be at least twice its radius"};
+    if (height < 2 * radius)
+      return {nullptr, {}, "capsule height must be at least twice its radius"};
     out.shape = std::make_unique<btCapsuleShape>(radius, height - 2 * radius);
     out.centre = capsule.centre * scale;
   }
@@ -247,7 +250,8 @@ struct PhysicsWorld::Impl {
       const PhysicsBody& b = bodyOf(o1);
       if (!bullet::notifiesOverlap(a, b)) continue;
       // The cache keeps pairs of its enlarged bounds for a while: check the exact bounds first.
-      if (!TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax)) continue;
+      if (!TestAabbAgainstAabb2(p0->m_aabbMin, p0->m_aabbMax, p1->m_aabbMin, p1->m_aabbMax))
+        continue;
       PenetrationTest test;
       world.contactPairTest(o0, o1, test);
       if (test.hit) now.push_back(makePair(a.id, b.id));
@@ -303,7 +307,8 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
   btVector3 inertia(0, 0, 0);
   if (mass > 0) body->shape->calculateLocalInertia(mass, inertia);
   btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, body->shape.get(), inertia);
-  info.m_startWorldTransform = shapeTransform(desc.position, glm::normalize(desc.rotation), body->centre);
+  info.m_startWorldTransform =
+      shapeTransform(desc.position, glm::normalize(desc.rotation), body->centre);
   body->object = std::make_unique<btRigidBody>(info);
   btRigidBody& object = *body->object;
   object.setUserPointer(body.get());
@@ -439,8 +444,9 @@ MoveResult PhysicsWorld::moveCharacter(BodyId id, const glm::vec3& displacement)
     return result;
   }
   btRigidBody& object = *body->object;
-  bullet::CharacterSweep sweep(impl_->world, object, *body->shape, body->character,
-                               [](const btCollisionObject& other) { return !bodyOf(&other).trigger; });
+  bullet::CharacterSweep sweep(
+      impl_->world, object, *body->shape, body->character,
+      [](const btCollisionObject& other) { return !bodyOf(&other).trigger; });
   const bullet::CharacterMoveOutcome outcome = sweep.move(toBt(displacement), body->grounded);
 
   btTransform transform = object.getWorldTransform();
@@ -451,7 +457,8 @@ MoveResult PhysicsWorld::moveCharacter(BodyId id, const glm::vec3& displacement)
 
   for (const btCollisionObject* other : outcome.touched) result.touched.push_back(bodyOf(other).id);
   std::sort(result.touched.begin(), result.touched.end());
-  result.touched.erase(std::unique(result.touched.begin(), result.touched.end()), result.touched.end());
+  result.touched.erase(std::unique(result.touched.begin(), result.touched.end()),
+                       result.touched.end());
   std::set_difference(result.touched.begin(), result.touched.end(), body->touching.begin(),
                       body->touching.end(), std::back_inserter(result.begun));
   for (BodyId other : result.begun) {
@@ -483,7 +490,8 @@ JointId PhysicsWorld::connectHinge(BodyId a, BodyId b, const glm::vec3& pivotInA
   PhysicsBody* bodyB = impl_->find(b, "connectHinge");
   if (!bodyA || !bodyB) return kNoJoint;
   if (a == b) {
-    logError("PhysicsWorld::connectHinge: body " + std::to_string(a) + " cannot be hinged to itself");
+    logError("PhysicsWorld::connectHinge: body " + std::to_string(a) +
+             " cannot be hinged to itself");
     return kNoJoint;
   }
   if (glm::length(axisInA) < 1e-6f) {

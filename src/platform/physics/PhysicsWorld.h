@@ -76,7 +76,8 @@ class PhysicsWorld {
   // Closest hit along the ray; maxDistance may be +infinity. Triggers are hit only when asked.
   std::optional<RayHit> raycast(const glm::vec3& origin, const glm::vec3& direction,
                                 float maxDistance = std::numeric_limits<float>::infinity(),
-                                std::uint32_t layerMask = kAllLayers, bool hitTriggers = false) const;
+                                std::uint32_t layerMask = kAllLayers,
+                                bool hitTriggers = false) const;
   // Bodies whose shapes overlap the sphere, by id.
   std::vector<BodyId> overlapSphere(const glm::vec3& centre, float radius,
                                     std::uint32_t layerMask = kAllLayers,

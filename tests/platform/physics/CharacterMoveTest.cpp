@@ -44,16 +44,15 @@ TEST_P(CharacterWall, StopsAtTheWallAndKeepsTheMotionAlongIt) {
     EXPECT_THAT(last.touched, Not(Contains(wall)));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, CharacterWall,
-    ::testing::Values(
-        // Face 2 minus radius 0.3 minus the skin gap.
-        WallCase{"StraightIn", {0.5f, 0, 0}, 2 - kRadius - kSkin, 0},
-        // The same stop in x; the z part is kept in full: 10 * 0.5.
-        WallCase{"DiagonalIn", {0.5f, 0, 0.5f}, 2 - kRadius - kSkin, 5},
-        // Moving away never meets it: 10 * -0.5.
-        WallCase{"Away", {-0.5f, 0, 0.5f}, -5, 5}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Physics, CharacterWall,
+                         ::testing::Values(
+                             // Face 2 minus radius 0.3 minus the skin gap.
+                             WallCase{"StraightIn", {0.5f, 0, 0}, 2 - kRadius - kSkin, 0},
+                             // The same stop in x; the z part is kept in full: 10 * 0.5.
+                             WallCase{"DiagonalIn", {0.5f, 0, 0.5f}, 2 - kRadius - kSkin, 5},
+                             // Moving away never meets it: 10 * -0.5.
+                             WallCase{"Away", {-0.5f, 0, 0.5f}, -5, 5}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(CharacterGround, FallsUnderCallersGravityLandsAndReportsTheGroundOnce) {
   PhysicsWorld world;

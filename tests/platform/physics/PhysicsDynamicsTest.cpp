@@ -12,7 +12,8 @@ namespace {
 using namespace engine::testing;
 using ::testing::ElementsAre;
 
-BodyId addRigidSphere(PhysicsWorld& world, glm::vec3 at, float radius, bool freezeRotation = false) {
+BodyId addRigidSphere(PhysicsWorld& world, glm::vec3 at, float radius,
+                      bool freezeRotation = false) {
   BodyDesc desc;
   desc.shape = SphereShape{radius, {}};
   desc.kind = BodyKind::Rigid;

@@ -24,7 +24,8 @@ struct QueryScene {
   int crateTag = 0, volumeTag = 0, farTag = 0;
   BodyId crate = addBox(world, {0, 0.5f, 5}, {0.5f, 0.5f, 0.5f}, BodyKind::Static, false,
                         kCrateLayer, &crateTag);
-  BodyId volume = addBox(world, {0, 0.5f, 1.5f}, {1, 1, 0.5f}, BodyKind::Static, true, 0, &volumeTag);
+  BodyId volume =
+      addBox(world, {0, 0.5f, 1.5f}, {1, 1, 0.5f}, BodyKind::Static, true, 0, &volumeTag);
   BodyId far = addBox(world, {0, 0.5f, 5000}, {10, 10, 0.5f}, BodyKind::Static, false, 1, &farTag);
   const glm::vec3 origin{0, 0.5f, 0};
   const glm::vec3 forward{0, 0, 2};  // not unit: only its direction counts
@@ -72,13 +73,12 @@ constexpr std::uint32_t kAll = kAllLayers;
 constexpr std::uint32_t kNoCrates = ~(1u << kCrateLayer);
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsRaycastCases,
-    ::testing::Values(
-        RayCase{"BoundedShortOfTheCrateMisses", 4.4f, kAll, false, 0, 0},
-        RayCase{"BoundedPastTheCrateHits", 4.6f, kAll, false, 1, 4.5f},
-        RayCase{"TriggerHitOnlyWhenAsked", 10, kAll, true, 2, 1.0f},
-        RayCase{"MaskedLayerIsSkipped", 10, kNoCrates, false, 0, 0},
-        RayCase{"UnboundedReachesTheFarWall", kInf, kNoCrates, false, 3, 4999.5f},
-        RayCase{"BoundedStopsBeforeTheFarWall", 4000, kNoCrates, false, 0, 0}),
+    ::testing::Values(RayCase{"BoundedShortOfTheCrateMisses", 4.4f, kAll, false, 0, 0},
+                      RayCase{"BoundedPastTheCrateHits", 4.6f, kAll, false, 1, 4.5f},
+                      RayCase{"TriggerHitOnlyWhenAsked", 10, kAll, true, 2, 1.0f},
+                      RayCase{"MaskedLayerIsSkipped", 10, kNoCrates, false, 0, 0},
+                      RayCase{"UnboundedReachesTheFarWall", kInf, kNoCrates, false, 3, 4999.5f},
+                      RayCase{"BoundedStopsBeforeTheFarWall", 4000, kNoCrates, false, 0, 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PhysicsRaycast, DisabledBodiesAreNeverHit) {

@@ -61,11 +61,14 @@ TEST_P(PhysicsTriggerLeave, LeavesAtOnceAndStaysOut) {
 INSTANTIATE_TEST_SUITE_P(
     Physics, PhysicsTriggerLeave,
     ::testing::Values(
-        LeaveCase{"CharacterDisabled", [](PhysicsWorld& w, BodyId, BodyId c) { w.setEnabled(c, false); }},
+        LeaveCase{"CharacterDisabled",
+                  [](PhysicsWorld& w, BodyId, BodyId c) { w.setEnabled(c, false); }},
         LeaveCase{"CharacterRemoved", [](PhysicsWorld& w, BodyId, BodyId c) { w.remove(c); }},
-        LeaveCase{"VolumeDisabled", [](PhysicsWorld& w, BodyId v, BodyId) { w.setEnabled(v, false); }},
+        LeaveCase{"VolumeDisabled",
+                  [](PhysicsWorld& w, BodyId v, BodyId) { w.setEnabled(v, false); }},
         LeaveCase{"VolumeRemoved", [](PhysicsWorld& w, BodyId v, BodyId) { w.remove(v); }},
-        LeaveCase{"VolumeNoLongerTrigger", [](PhysicsWorld& w, BodyId v, BodyId) { w.setTrigger(v, false); }}),
+        LeaveCase{"VolumeNoLongerTrigger",
+                  [](PhysicsWorld& w, BodyId v, BodyId) { w.setTrigger(v, false); }}),
     [](const auto& info) { return info.param.name; });
 
 TEST(PhysicsTrigger, ReenabledBodyEntersAgainOnTheNextStep) {
@@ -114,16 +117,20 @@ TEST_P(PhysicsTriggerPairs, NotifyOnlyWhenATriggerMeetsSomethingThatMoves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Physics, PhysicsTriggerPairs,
-    ::testing::Values(
-        PairCase{"TwoStaticVolumes", BodyKind::Static, true, BodyKind::Static, true, false},
-        PairCase{"StaticVolumeOverStaticSolid", BodyKind::Static, true, BodyKind::Static, false, false},
-        PairCase{"MovingVolumeOverStaticSolid", BodyKind::Static, false, BodyKind::Kinematic, true, true},
-        PairCase{"MovingSolidInStaticVolume", BodyKind::Static, true, BodyKind::Kinematic, false, true},
-        PairCase{"TwoMovingVolumes", BodyKind::Kinematic, true, BodyKind::Kinematic, true, true},
-        PairCase{"NoVolumeAtAll", BodyKind::Static, false, BodyKind::Kinematic, false, false}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Physics, PhysicsTriggerPairs,
+                         ::testing::Values(PairCase{"TwoStaticVolumes", BodyKind::Static, true,
+                                                    BodyKind::Static, true, false},
+                                           PairCase{"StaticVolumeOverStaticSolid", BodyKind::Static,
+                                                    true, BodyKind::Static, false, false},
+                                           PairCase{"MovingVolumeOverStaticSolid", BodyKind::Static,
+                                                    false, BodyKind::Kinematic, true, true},
+                                           PairCase{"MovingSolidInStaticVolume", BodyKind::Static,
+                                                    true, BodyKind::Kinematic, false, true},
+                                           PairCase{"TwoMovingVolumes", BodyKind::Kinematic, true,
+                                                    BodyKind::Kinematic, true, true},
+                                           PairCase{"NoVolumeAtAll", BodyKind::Static, false,
+                                                    BodyKind::Kinematic, false, false}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST(PhysicsTrigger, EventsComeOrderedByBodyIds) {
   PhysicsWorld world;

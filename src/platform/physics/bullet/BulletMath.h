@@ -3,6 +3,7 @@
 // public header; Bullet stays behind the physics .cpp files.
 #include <LinearMath/btQuaternion.h>
 #include <LinearMath/btVector3.h>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,5 +1,11 @@
 #include "platform/physics/bullet/CharacterSweep.h"
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkConvexCast.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -13,52 +19,107 @@ constexpr btScalar kTiny = btScalar(1e-6);
 constexpr btScalar kGrazing = btScalar(1e-3);
 const btVector3 kUp(0, 1, 0);
 
-// Closest solid hit along the sweep, ignoring the capsule itself and surfaces it moves away from.
-class SweepCallback : public btCollisionWorld::ClosestConvexResultCallback {
- public:
-  SweepCallback(const btVector3& from, const btVector3& to, const btCollisionObject& self,
-                const CharacterSweep::BlockTest& blocks)
-      : ClosestConvexResultCallback(from, to), self_(self), blocks_(blocks),
-        direction_((to - from).normalized()) {}
-
-  bool needsCollision(btBroadphaseProxy* proxy) const override {
+// Solid bodies whose bounds meet the swept bounds.
+struct CandidateCollector : btBroadphaseAabbCallback {
+  CandidateCollector(const btCollisionObject& self, const CharacterSweep::BlockTest& blocks,
+                     std::vector<const btCollisionObject*>& out)
+      : self(self), blocks(blocks), out(out) {}
+  bool process(const btBroadphaseProxy* proxy) override {
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    return object != &self_ && blocks_(*object);
+    if (object != &self && blocks(*object)) out.push_back(object);
+    return true;
   }
-
-  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
-                           bool normalInWorldSpace) override {
-    const btVector3 normal =
-        normalInWorldSpace
-            ? result.m_hitNormalLocal
-            : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-    if (normal.dot(direction_) > -kGrazing) return m_closestHitFraction;
-    return ClosestConvexResultCallback::addSingleResult(result, normalInWorldSpace);
-  }
-
- private:
-  const btCollisionObject& self_;
-  const CharacterSweep::BlockTest& blocks_;
-  btVector3 direction_;
+  const btCollisionObject& self;
+  const CharacterSweep::BlockTest& blocks;
+  std::vector<const btCollisionObject*>& out;
 };
 
 }  // namespace
 
-CharacterSweep::CharacterSweep(const btCollisionWorld& world, const btCollisionObject& self,
+CharacterSweep::CharacterSweep(btCollisionWorld& world, const btCollisionObject& self,
                                const btConvexShape& shape, const CharacterSettings& settings,
                                BlockTest blocks)
-    : world_(world), self_(self), shape_(shape), settings_(settings), blocks_(std::move(blocks)),
+    : broadphase_(*world.getBroadphase()),
+      self_(self),
+      shape_(shape),
+      settings_(settings),
+      blocks_(std::move(blocks)),
       rotation_(self.getWorldTransform().getRotation()),
       minWalkableY_(std::cos(glm::radians(settings.maxSlopeDegrees))) {}
 
 CharacterSweep::Hit CharacterSweep::sweep(const btVector3& from, const btVector3& to) const {
   if ((to - from).length2() < kTiny * kTiny) return {};
-  SweepCallback callback(from, to, self_, blocks_);
-  world_.convexSweepTest(&shape_, btTransform(rotation_, from), btTransform(rotation_, to), callback);
-  if (!callback.hasHit()) return {};
-  btVector3 normal = callback.m_hitNormalWorld;
-  if (normal.length2() > kTiny) normal.normalize();
-  return Hit{true, callback.m_closestHitFraction, normal, callback.m_hitCollisionObject};
+  const btTransform start(rotation_, from), end(rotation_, to);
+  btVector3 lo0, hi0, lo1, hi1;
+  shape_.getAabb(start, lo0, hi0);
+  shape_.getAabb(end, lo1, hi1);
+  lo0.setMin(lo1);
+  hi0.setMax(hi1);
+  collectCandidates(lo0, hi0);
+
+  const btVector3 direction = (to - from).normalized();
+  Hit best;
+  for (const btCollisionObject* object : candidates_) {
+    const auto* other = static_cast<const btConvexShape*>(object->getCollisionShape());
+    const btTransform& at = object->getWorldTransform();
+    // The broadphase bounds are padded; the exact ones spare the narrow phase for the ground
+    // a skin width below a capsule that walks over it.
+    btVector3 lo, hi;
+    other->getAabb(at, lo, hi);
+    if (!TestAabbAgainstAabb2(lo0, hi0, lo, hi)) continue;
+    btVoronoiSimplexSolver simplex;
+    btGjkConvexCast cast(&shape_, other, &simplex);
+    btConvexCast::CastResult result;
+    if (!cast.calcTimeOfImpact(start, end, at, at, result)) continue;
+    if (result.m_fraction >= best.fraction || result.m_normal.length2() < kTiny) continue;
+    const btVector3 normal = result.m_normal.normalized();
+    if (normal.dot(direction) > -kGrazing) continue;
+    best = Hit{true, result.m_fraction, normal, object};
+  }
+  return best;
+}
+
+void CharacterSweep::collectCandidates(const btVector3& lo, const btVector3& hi) const {
+  candidates_.clear();
+  CandidateCollector collect(self_, blocks_, candidates_);
+  broadphase_.aabbTest(lo, hi, collect);
+}
+
+// The distance d to a convex body can shrink at most as fast as the motion along the normal, so
+// moving d / (normal . down) never penetrates it, and is exact for flat ground. One closest-point
+// query instead of an iterated cast: this probe runs on every move of every character.
+CharacterSweep::Hit CharacterSweep::probeDown(const btVector3& from, btScalar length) const {
+  const btTransform start(rotation_, from);
+  btVector3 lo, hi;
+  shape_.getAabb(start, lo, hi);
+  lo -= kUp * length;
+  collectCandidates(lo, hi);
+  Hit best;
+  btScalar bestTravel = length;
+  for (const btCollisionObject* object : candidates_) {
+    const auto* other = static_cast<const btConvexShape*>(object->getCollisionShape());
+    const btTransform& at = object->getWorldTransform();
+    btVector3 olo, ohi;
+    other->getAabb(at, olo, ohi);
+    if (!TestAabbAgainstAabb2(lo, hi, olo, ohi)) continue;
+    btVoronoiSimplexSolver simplex;
+    btGjkEpaPenetrationDepthSolver penetration;
+    btGjkPairDetector detector(&shape_, other, &simplex, &penetration);
+    btGjkPairDetector::ClosestPointInput input;
+    input.m_transformA = start;
+    input.m_transformB = at;
+    btPointCollector closest;
+    detector.getClosestPoints(input, closest, nullptr);
+    if (!closest.m_hasResult) continue;
+    const btVector3 normal = closest.m_normalOnBInWorld.normalized();
+    const btScalar approach = normal.dot(kUp);  // how fast moving down closes the gap
+    if (approach <= kGrazing) continue;
+    const btScalar travel = std::max(btScalar(0), closest.m_distance) / approach;
+    if (travel > bestTravel || (best.hit && travel == bestTravel)) continue;
+    bestTravel = travel;
+    best = Hit{true, travel / length, normal, object};
+  }
+  return best;
 }
 
 btVector3 CharacterSweep::advance(btVector3& pos, const btVector3& motion, const Hit& hit) const {
@@ -160,8 +221,8 @@ bool CharacterSweep::tryStepUp(btVector3& pos, const btVector3& motion, btVector
   }
   if (forward.hit) out.touched.push_back(forward.object);
   pos = stepped;
-  left = forward.hit ? slideAlong(rest, forward.normal, walkable(forward.normal))
-                     : btVector3(0, 0, 0);
+  left =
+      forward.hit ? slideAlong(rest, forward.normal, walkable(forward.normal)) : btVector3(0, 0, 0);
   return true;
 }
 
@@ -182,7 +243,7 @@ void CharacterSweep::moveVertical(btVector3& pos, btScalar distance, CharacterMo
   btScalar remaining = -distance;
   for (int i = 0; i < kMaxSlides; ++i) {
     const btScalar probe = remaining + 2 * settings_.skinWidth;
-    const Hit hit = sweep(pos, pos - kUp * probe);
+    const Hit hit = probeDown(pos, probe);
     if (!hit.hit) {
       pos -= kUp * remaining;
       return;

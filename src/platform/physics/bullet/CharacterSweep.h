@@ -21,8 +21,8 @@ class CharacterSweep {
  public:
   using BlockTest = std::function<bool(const btCollisionObject&)>;
 
-  CharacterSweep(const btCollisionWorld& world, const btCollisionObject& self,
-                 const btConvexShape& shape, const CharacterSettings& settings, BlockTest blocks);
+  CharacterSweep(btCollisionWorld& world, const btCollisionObject& self, const btConvexShape& shape,
+                 const CharacterSettings& settings, BlockTest blocks);
 
   CharacterMoveOutcome move(const btVector3& displacement, bool wasGrounded);
 
@@ -34,6 +34,8 @@ class CharacterSweep {
     const btCollisionObject* object = nullptr;
   };
   Hit sweep(const btVector3& from, const btVector3& to) const;
+  Hit probeDown(const btVector3& from, btScalar length) const;
+  void collectCandidates(const btVector3& lo, const btVector3& hi) const;
   // Moves `pos` along `motion` up to the hit, keeping the skin width; returns what was left.
   btVector3 advance(btVector3& pos, const btVector3& motion, const Hit& hit) const;
   bool walkable(const btVector3& normal) const;
@@ -42,13 +44,14 @@ class CharacterSweep {
                  CharacterMoveOutcome& out);
   void moveVertical(btVector3& pos, btScalar distance, CharacterMoveOutcome& out);
 
-  const btCollisionWorld& world_;
+  btBroadphaseInterface& broadphase_;
   const btCollisionObject& self_;
   const btConvexShape& shape_;
   const CharacterSettings& settings_;
   BlockTest blocks_;
   btQuaternion rotation_;
   btScalar minWalkableY_;
+  mutable std::vector<const btCollisionObject*> candidates_;
 };
 
 }  // namespace engine::bullet

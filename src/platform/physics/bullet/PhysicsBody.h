@@ -20,8 +20,8 @@ struct PhysicsBody {
   void* user = nullptr;
   glm::vec3 centre{0.0f};  // the shape's offset from the body's position, scaled, local frame
   CharacterSettings character;
-  bool grounded = false;          // Character: its last move ended on walkable ground
-  std::vector<BodyId> touching;   // Character: what its last move touched, sorted
+  bool grounded = false;         // Character: its last move ended on walkable ground
+  std::vector<BodyId> touching;  // Character: what its last move touched, sorted
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btRigidBody> object;  // every kind is a btRigidBody: hinges need one
 
