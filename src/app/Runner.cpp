@@ -43,6 +43,7 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   eo.seed = o.seed;
   auto e = std::make_unique<engine::Engine>(eo);
   e->trace().setEnabled(o.trace);
+  if (o.traceCapture) e->trace().setCapture(o.traceCapture);
   registerEngineTypes(e->types());
   registerGameTypes(e->types());
   if (!o.dataDir.empty())

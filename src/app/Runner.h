@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct RunOptions {
   std::filesystem::path assetDir;
   std::filesystem::path generatedDir;
   bool offline = false;
+  // Tests receive the trace lines here (in addition to stdout when `trace` is set).
+  std::function<void(const std::string&)> traceCapture;
 };
 
 std::filesystem::path defaultDataDir();
