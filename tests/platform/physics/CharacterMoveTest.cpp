@@ -20,6 +20,7 @@ struct WallCase {
   std::string name;
   glm::vec3 displacement;  // per move, 10 moves
   float x, z;              // expected end
+  friend void PrintTo(const WallCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CharacterWall : public ::testing::TestWithParam<WallCase> {};
@@ -94,6 +95,7 @@ struct StepCase {
   float stepHeight;  // the body's setting
   bool climbs;
   float stopX;  // where a blocked capsule stops
+  friend void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class CharacterStep : public ::testing::TestWithParam<StepCase> {};

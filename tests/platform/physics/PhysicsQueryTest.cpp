@@ -51,6 +51,7 @@ struct RayCase {
   bool hitTriggers;
   int expected;  // 0 none, 1 crate, 2 volume, 3 far wall
   float distance;
+  friend void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PhysicsRaycastCases : public ::testing::TestWithParam<RayCase> {};

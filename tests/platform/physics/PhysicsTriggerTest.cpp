@@ -39,6 +39,7 @@ TEST(PhysicsTrigger, CharacterWalkingThroughEntersWithItsFrontAndLeavesWithItsBa
 struct LeaveCase {
   std::string name;
   std::function<void(PhysicsWorld&, BodyId volume, BodyId cat)> act;
+  friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PhysicsTriggerLeave : public ::testing::TestWithParam<LeaveCase> {};
@@ -93,6 +94,7 @@ struct PairCase {
   BodyKind kindB;
   bool triggerB;
   bool notifies;
+  friend void PrintTo(const PairCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PhysicsTriggerPairs : public ::testing::TestWithParam<PairCase> {};
