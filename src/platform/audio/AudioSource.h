@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "platform/audio/AudioTypes.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Component.h"
+#include "platform/core/Reflection.h"
+
+namespace engine {
+
+class AudioSystem;
+
+// A sound source on a scene object: one source of the engine's AudioSystem, made when the
+// object first becomes active and removed with the object. Deactivating the object stops it.
+class AudioSource : public Component {
+ public:
+  AudioClipAsset clip;
+  float volume = 1.0f;  // 0..1
+  bool loop = false;
+  bool playOnAwake = false;  // play each time the object becomes active
+  MixerGroup group = MixerGroup::Effects;
+  bool ignoreListenerVolume = false;
+  bool ignoreListenerPause = false;
+
+  void Play();
+  void Stop();
+  void Pause();
+  void UnPause();
+  bool isPlaying() const;
+  bool isPaused() const;
+
+  // Field changes made from code after the source exists (clip, volume, flags).
+  void setClip(const AudioClipAsset& c);
+  void setVolume(float v);
+  void setLoop(bool l);
+  void setIgnoreListenerVolume(bool ignore);
+  void setIgnoreListenerPause(bool ignore);
+
+  SourceId sourceId() const { return source_; }
+
+  void onActiveChanged(bool activeInHierarchy) override;
+  void onDetach() override;
+
+  static void describe(TypeInfo<AudioSource>& t);
+
+ private:
+  AudioSystem* system() const;
+  bool ensureSource();
+  void applyFields();
+
+  SourceId source_ = kInvalidSource;
+  AudioSystem* owner_ = nullptr;
+  std::string loadedClip_;
+};
+
+}  // namespace engine
