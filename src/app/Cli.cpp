@@ -42,6 +42,7 @@ int runCommandLine(int argc, char** argv) {
   prefs->allow_extras();
 
   auto* events = app.add_subcommand("events", "Print the analytics events recorded in the data folder");
+  for (auto* sub : {check, prefs, events}) sub->fallthrough();
   int tail = 0;
   events->add_option("--tail", tail, "Only the last N events")->check(CLI::NonNegativeNumber);
 
