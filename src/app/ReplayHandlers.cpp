@@ -1,9 +1,43 @@
 #include "app/ReplayHandlers.h"
 
-#include "platform/ui/UiSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/world/Teleport.h"
+
+namespace {
+
+// Depth first, in scene order: the first live object for which `fits` holds.
+template <class F>
+engine::SceneObject* findInScene(engine::Engine& e, F&& fits) {
+  std::vector<engine::SceneObject*> stack;
+  for (auto it = e.roots().rbegin(); it != e.roots().rend(); ++it) stack.push_back(it->get());
+  while (!stack.empty()) {
+    engine::SceneObject* o = stack.back();
+    stack.pop_back();
+    if (o->destroyed()) continue;
+    if (fits(*o)) return o;
+    for (std::size_t i = o->childCount(); i-- > 0;) stack.push_back(o->child(i));
+  }
+  return nullptr;
+}
+
+engine::SceneObject* byType(engine::Engine& e, const std::string& type) {
+  return findInScene(e, [&](engine::SceneObject& o) { return o.activeInHierarchy() && o.componentByType(type); });
+}
+
+}  // namespace
 
 void installReplayHandlers(ReplayHandlers& handlers) {
-  handlers.byAction["click"] = [](engine::Engine& e, const std::vector<std::string>& args) {
-    return engine::UiHits::tap(e, args.at(0));
+  // warp WHO TARGET: WHO is a tag or a component type, TARGET an object path or a behaviour type.
+  handlers.byAction["warp"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
+    if (args.size() != 2) return "warp takes WHO TARGET";
+    engine::SceneObject* who = nullptr;
+    if (auto tagged = e.findObjectsWithTag(args[0]); !tagged.empty()) who = tagged.front();
+    if (!who) who = byType(e, args[0]);
+    if (!who) return "no active object tagged \"" + args[0] + "\" and no component of type \"" + args[0] + "\"";
+    engine::SceneObject* target = e.findObject(args[1].front() == '/' ? args[1] : "/" + args[1]);
+    if (!target) target = byType(e, args[1]);
+    if (!target) return "no object at path \"" + args[1] + "\" and no behaviour of type \"" + args[1] + "\"";
+    engine::teleport(*who, target->position());
+    return {};
   };
 }

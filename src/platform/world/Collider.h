@@ -1,0 +1,63 @@
+#pragma once
+// The scene side of a physics body. A collider asks the PhysicsSystem for a body while its
+// object is active; what kind of body depends on the components around it (see kindFor).
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/PhysicsTypes.h"
+
+namespace engine {
+
+class PhysicsSystem;
+
+class Collider : public Component {
+ public:
+  Vec3 center{0.0f};      // offset of the shape from the object, in its local frame
+  bool isTrigger = false;  // reports enter/leave and blocks nothing
+
+  const std::string& tag() const { return object().tag; }
+  bool enabled() const { return enabled_; }
+  // Disabling takes the body out of the world: every volume it was in hears it leave, now.
+  void setEnabled(bool enabled);
+  void setTrigger(bool trigger) { isTrigger = trigger; }
+
+  // The body in the world; kNoBody while the object is inactive.
+  BodyId body() const { return body_; }
+  // The kind of body this collider gets from its surroundings, looked up now.
+  BodyKind kind() const;
+
+  // The shape in the object's local frame, before the object's scale.
+  virtual Shape shape() const = 0;
+
+  void onActiveChanged(bool activeInHierarchy) override;
+  void onDetach() override;
+
+ protected:
+  // Fields every collider shares, for the describe() of each concrete type.
+  template <class T>
+  static void describeCommon(TypeInfo<T>& t) {
+    t.field("center", static_cast<Vec3 T::*>(&Collider::center))
+        .field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
+        .field("enabled", static_cast<bool T::*>(&Collider::enabled_));
+  }
+  bool enabled_ = true;
+
+ private:
+  friend class PhysicsSystem;
+  bool attached_ = false;  // known to the PhysicsSystem
+  BodyId body_ = kNoBody;
+  // What the body was built from, so the system can tell when it must be rebuilt.
+  BodyKind builtKind_ = BodyKind::Static;
+  Shape builtShape_;
+  Vec3 builtScale_{1.0f};
+  int builtLayer_ = 0;
+  bool builtTrigger_ = false;
+  // Pose last written to or read from the body.
+  Vec3 syncedPosition_{0.0f};
+  Quat syncedRotation_{1, 0, 0, 0};
+};
+
+}  // namespace engine

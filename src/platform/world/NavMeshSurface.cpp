@@ -1,0 +1,117 @@
+#include "platform/world/NavMeshSurface.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/world/BoxCollider.h"
+#include "platform/world/NavObstacle.h"
+#include "platform/world/NavWalkable.h"
+#include "platform/world/NavigationSystem.h"
+
+namespace engine {
+
+namespace {
+
+float yawOf(const SceneObject& o) {
+  const Vec3 f = o.forward();
+  return glm::degrees(std::atan2(f.x, f.z));
+}
+
+void addTopFace(NavMeshInput& in, const BoxCollider& box, int area) {
+  const SceneObject& o = box.object();
+  const Vec3 h = box.size * 0.5f;
+  const float y = box.center.y + h.y;
+  const Vec3 c = box.center;
+  Vec3 p[4] = {o.transformPoint({c.x - h.x, y, c.z - h.z}), o.transformPoint({c.x + h.x, y, c.z - h.z}),
+               o.transformPoint({c.x + h.x, y, c.z + h.z}), o.transformPoint({c.x - h.x, y, c.z + h.z})};
+  Vec3 n = glm::cross(p[2] - p[0], p[1] - p[0]);
+  if (std::abs(glm::normalize(n).y) < 1e-3f) return;  // a box on its side has no top to walk on
+  const int base = static_cast<int>(in.vertices.size());
+  in.vertices.insert(in.vertices.end(), {p[0], p[1], p[2], p[3]});
+  // The builder walks only faces whose (b - a) x (c - a) points up.
+  if (n.y > 0)
+    in.indices.insert(in.indices.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+  else
+    in.indices.insert(in.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  const auto a = static_cast<std::uint8_t>(std::clamp(area, 0, kNavAreaCount - 1));
+  in.areas.insert(in.areas.end(), {a, a});
+}
+
+}  // namespace
+
+NavMeshInput NavMeshSurface::collectInput() const {
+  NavMeshInput in;
+  in.settings.cellSize = cellSize;
+  in.settings.agentRadius = agentRadius;
+  in.settings.agentHeight = agentHeight;
+  in.settings.maxClimb = maxClimb;
+  in.settings.maxSlope = maxSlope;
+
+  std::vector<BoxCollider*> boxes;
+  object().getComponentsInChildren(boxes, false);
+  for (BoxCollider* b : boxes)
+    if (auto* w = b->object().getComponent<NavWalkable>()) {
+      if (w->area < 0 || w->area >= kNavAreaCount)
+        logWarning("NavWalkable on " + b->object().path() + ": area " + std::to_string(w->area) +
+                   " is outside 0.." + std::to_string(kNavAreaCount - 1) + "; clamped");
+      addTopFace(in, *b, w->area);
+    }
+
+  std::vector<NavObstacle*> obstacles;
+  object().getComponentsInChildren(obstacles, false);
+  for (NavObstacle* ob : obstacles) {
+    const SceneObject& o = ob->object();
+    const BoxCollider* box = ob->fromCollider ? o.getComponent<BoxCollider>() : nullptr;
+    const Vec3 centre = box ? box->center : ob->center;
+    const Vec3 size = box ? box->size : ob->size;
+    NavObstacleBox nb;
+    nb.centre = o.transformPoint(centre);
+    nb.halfExtents = glm::abs(size * o.lossyScale()) * 0.5f;
+    nb.yawDegrees = yawOf(o);
+    in.obstacles.push_back(nb);
+  }
+  return in;
+}
+
+bool NavMeshSurface::rebuild() {
+  auto* sys = engine().system<NavigationSystem>();
+  if (sys) sys->surfaceMeshChanging(*this);
+  const NavMeshInput in = collectInput();
+  std::string error;
+  const auto t0 = std::chrono::steady_clock::now();
+  auto built = in.indices.empty() ? nullptr : NavMesh::build(in, error);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  mesh_ = std::move(built);
+  if (!mesh_) {
+    logWarning("NavMeshSurface on " + object().path() + ": no navigation mesh: " +
+               (in.indices.empty() ? std::string("no active BoxCollider with a NavWalkable under it") : error));
+  } else if (ms > 30.0) {
+    // Slow builds are worth knowing about: the level may want a coarser cellSize.
+    logWarning("NavMeshSurface on " + object().path() + ": navigation mesh took " + std::to_string(int(ms)) +
+               " ms to build");
+  }
+  if (sys && object().activeInHierarchy()) sys->surfaceActive(*this, true);
+  return mesh_ != nullptr;
+}
+
+void NavMeshSurface::onActiveChanged(bool active) {
+  if (active) {
+    // Built on each activation: a level's boxes may have changed while it was inactive.
+    navigationOf(engine());
+    rebuild();
+  } else if (auto* sys = engine().system<NavigationSystem>()) {
+    sys->surfaceActive(*this, false);
+  }
+}
+
+void NavMeshSurface::onDetach() {
+  if (auto* sys = engine().system<NavigationSystem>()) {
+    sys->surfaceMeshChanging(*this);
+    sys->surfaceActive(*this, false);
+  }
+}
+
+}  // namespace engine
