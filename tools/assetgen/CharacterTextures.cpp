@@ -53,9 +53,9 @@ Image catSkin(int which) {
         c = mix(c, rgb(0x231f1d), black * (1.0f - belly));
         break;
       }
-      default: {  // siamese: cream body, dark seal points toward the ends of the map
-        const float point = smoothstep(0.32f, 0.48f, std::abs(v - 0.5f)) + smoothstep(0.4f, 0.5f, std::abs(u - 0.5f)) * 0.5f;
-        c = mix(rgb(0xeadcc2), rgb(0x4a3226), std::min(1.0f, point));
+      default: {  // siamese: cream body, dark seal points toward both ends of the map
+        const float point = smoothstep(0.3f, 0.48f, std::abs(v - 0.5f));
+        c = mix(rgb(0xeadcc2), rgb(0x4a3226), point);
         break;
       }
     }

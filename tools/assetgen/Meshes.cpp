@@ -113,15 +113,15 @@ MeshBuilder robot() {
   m.box(place({0, 0.3f, 0}), {0.26f, 0.18f, 0.4f});
   m.box(place({0, 0.4f, -0.02f}), {0.18f, 0.03f, 0.28f});
   m.group("head");
-  m.box(place({0, 0.46f, 0.25f}), {0.22f, 0.17f, 0.16f});
-  m.box(place({0, 0.43f, 0.335f}), {0.1f, 0.06f, 0.02f});
+  m.box(place({0, 0.46f, 0.235f}), {0.22f, 0.17f, 0.14f});
+  m.box(place({0, 0.43f, 0.31f}), {0.1f, 0.06f, 0.01f});
   m.group("ears");
-  for (int s = -1; s <= 1; s += 2) m.cone(place({s * 0.07f, 0.545f, 0.25f}, glm::vec3(1), {0, 45, 0}), 0.05f, 0.07f, 4);
+  for (int s = -1; s <= 1; s += 2) m.cone(place({s * 0.07f, 0.545f, 0.235f}, glm::vec3(1), {0, 45, 0}), 0.05f, 0.07f, 4);
   m.group("eyes");
-  for (int s = -1; s <= 1; s += 2) m.box(place({s * 0.05f, 0.485f, 0.333f}), {0.05f, 0.025f, 0.012f});
+  for (int s = -1; s <= 1; s += 2) m.box(place({s * 0.05f, 0.485f, 0.31f}), {0.05f, 0.025f, 0.012f});
   m.group("antenna");
-  m.cylinder(place({0, 0.545f, 0.22f}), 0.006f, 0.09f, 5);
-  m.sphere(place({0, 0.64f, 0.22f}, glm::vec3(0.016f)), 6, 4);
+  m.cylinder(place({0, 0.545f, 0.2f}), 0.006f, 0.09f, 5);
+  m.sphere(place({0, 0.64f, 0.2f}, glm::vec3(0.016f)), 6, 4);
   const char* legNames[4] = {"leg_front_left", "leg_front_right", "leg_back_left", "leg_back_right"};
   for (int i = 0; i < 4; ++i) {
     m.group(legNames[i]);
@@ -130,8 +130,8 @@ MeshBuilder robot() {
     m.box(place({x, 0.015f, z + 0.01f}), {0.075f, 0.03f, 0.09f});
   }
   m.group("tail");
-  m.box(place({0, 0.34f, -0.23f}, glm::vec3(1), {-30, 0, 0}), {0.04f, 0.04f, 0.08f});
-  m.box(place({0, 0.39f, -0.27f}, glm::vec3(1), {-60, 0, 0}), {0.035f, 0.035f, 0.07f});
+  m.box(place({0, 0.34f, -0.22f}, glm::vec3(1), {-30, 0, 0}), {0.04f, 0.04f, 0.07f});
+  m.box(place({0, 0.385f, -0.245f}, glm::vec3(1), {-60, 0, 0}), {0.035f, 0.035f, 0.06f});
   return m;
 }
 

@@ -48,7 +48,7 @@ Image concrete() {
     c = lighten(c, (grain.value(u * 64, v * 64) - 0.5f) * 0.12f);
     // Rust and rain streaks run down from the top of each slab.
     const float streak = stain.value(u * 8, v);
-    c = mix(c, rgb(0x7a5a40), std::max(0.0f, streak - 0.62f) * 1.2f);
+    c = mix(c, rgb(0x7a5a40), std::max(0.0f, streak - 0.62f) * 0.8f);
     // Pits.
     if (hashUnit(x, y, 19) > 0.985f) c = scaled(c, 0.7f);
     // Slab joints on the tile border keep the repeat honest.
