@@ -1,5 +1,8 @@
 #include "platform/core/EngineTypes.h"
 
+#include "platform/animation/AnimationTypes.h"
+#include "platform/cutscene/CutsceneTypes.h"
+#include "platform/render/RenderTypes.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/WorldTypes.h"
 #include "platform/ui/UiSystem.h"
@@ -7,4 +10,7 @@
 void registerEngineTypes(engine::TypeRegistry& registry) {
   registerWorldTypes(registry);
   engine::registerUiTypes(registry);
+  engine::registerAnimationTypes(registry);
+  engine::registerCutsceneTypes(registry);
+  engine::registerRenderTypes(registry);
 }

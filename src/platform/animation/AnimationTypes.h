@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+// The animation component, for scene files.
+void registerAnimationTypes(TypeRegistry& registry);
+}  // namespace engine
