@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <string>
 #include <system_error>
@@ -13,7 +14,7 @@ namespace engine::test {
 class TempFolder {
  public:
   explicit TempFolder(const std::string& name)
-      : path_(std::filesystem::temp_directory_path() / ("pawruins-audio-" + name)) {
+      : path_(std::filesystem::temp_directory_path() / ("pawruins-audio-" + name + "-" + std::to_string(::getpid()))) {
     std::error_code ec;
     std::filesystem::remove_all(path_, ec);
     std::filesystem::create_directories(path_);
