@@ -1,7 +1,11 @@
 #include "game_types.h"
 
+#include "audio/AudioTypes.h"
 #include "platform/core/Reflection.h"
+#include "services/ServiceTypes.h"
 
 void registerGameTypes(engine::TypeRegistry& registry) {
   (void)registry;
+  registerAudioTypes(registry);
+  registerServiceTypes(registry);
 }

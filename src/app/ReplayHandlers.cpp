@@ -1,6 +1,10 @@
 #include "app/ReplayHandlers.h"
 
+#include <cstdlib>
+#include <optional>
+
 #include "platform/core/Engine.h"
+#include "platform/services/ServiceHub.h"
 #include "platform/world/Teleport.h"
 
 namespace {
@@ -39,5 +43,25 @@ void installReplayHandlers(ReplayHandlers& handlers) {
     if (!target) return "no object at path \"" + args[1] + "\" and no behaviour of type \"" + args[1] + "\"";
     engine::teleport(*who, target->position());
     return {};
+  };
+  // ads fill KIND RATE | ads fail-display KIND: steer the local house-ad client.
+  handlers.byAction["ads"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
+    std::optional<engine::AdKind> kind;
+    for (auto k : {engine::AdKind::Banner, engine::AdKind::MRec, engine::AdKind::Interstitial, engine::AdKind::Rewarded, engine::AdKind::AppOpen})
+      if (args.size() > 1 && engine::adKindName(k) == args[1]) kind = k;
+    if (!kind) return "unknown ad kind \"" + (args.size() > 1 ? args[1] : std::string()) + "\" (expected banner, mrec, interstitial, rewarded or app-open)";
+    auto& ads = engine::ServiceHub::of(e).localAds();
+    if (args[0] == "fill" && args.size() == 3) {
+      char* end = nullptr;
+      const double rate = std::strtod(args[2].c_str(), &end);
+      if (end == args[2].c_str() || *end || rate < 0 || rate > 1) return "fill rate \"" + args[2] + "\" is not a number from 0 to 1";
+      ads.setFillRate(*kind, rate);
+      return {};
+    }
+    if (args[0] == "fail-display" && args.size() == 2) {
+      ads.failNextDisplay(*kind);
+      return {};
+    }
+    return "expected \"fill KIND RATE\" or \"fail-display KIND\"";
   };
 }

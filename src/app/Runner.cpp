@@ -6,12 +6,14 @@
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "game_types.h"
+#include "platform/audio/AudioServices.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/EngineTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/services/ServiceHub.h"
 
 #ifndef PAWRUINS_ASSET_DIR
 #define PAWRUINS_ASSET_DIR "assets"
@@ -49,6 +51,8 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   if (!o.dataDir.empty())
     e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
   if (o.offline) e->device().setReachability(engine::Reachability::NotReachable);
+  engine::AudioServices::install(*e, !o.headless);
+  engine::ServiceHub::install(*e, o.dataDir);
   if (!e->loadBuildOrder(error)) return nullptr;
   return e;
 }

@@ -35,17 +35,19 @@ class AdsNetwork : public engine::Behaviour, private engine::AdListener {
   std::string AppOpenUnitID;
   std::string interstitialAdLocation;
   std::string rewardedAdLocation;
-  // Where the unit ids and package name come from when the scene leaves them empty.
-  std::string settingsFile = "config/ads_units.json";
+  // The store page is StoreAddress + "details?id=" + PackageName.
+  std::string StoreAddress;
+  // Where the unit ids, package name and store address come from when the scene leaves them empty.
+  std::string settingsFile = "config/services.json";
 
   std::function<void()> successAction;
   std::function<void()> failAction;
   bool once = false;
 
-  // Diagnostic values; nothing reads them.
+  // Diagnostic values; nothing reads them. The message goes to the log rather than to a
+  // process-wide text.
   static void OutputMessage(const std::string& message);
-  static const std::string& outputMessageForTests();
-  static std::vector<std::string> TestDeviceIds();
+  static std::vector<std::string> TestDeviceIds() { return {""}; }
 
   void ShowBanner();
   void HideBanner();
@@ -103,5 +105,4 @@ class AdsNetwork : public engine::Behaviour, private engine::AdListener {
   bool listening_ = false;
   bool interstitialCallbacks_ = false, rewardedCallbacks_ = false, appOpenCallbacks_ = false;
   bool bannerCallbacks_ = false, mrecCallbacks_ = false;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -20,7 +20,7 @@ class GameAnalytics : public engine::Behaviour {
   std::string eventName;
   // Ad provider names (configuration; read from the settings file when left empty).
   std::string MediationProvider, SecondNetworkProvider, ThirdNetworkProvider;
-  std::string settingsFile = "config/ads_units.json";
+  std::string settingsFile = "config/services.json";
 
   void PlayBtnPress();
   void RateUs();

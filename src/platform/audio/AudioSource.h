@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "platform/audio/AudioTypes.h"
@@ -9,6 +10,11 @@
 namespace engine {
 
 class AudioSystem;
+
+inline std::span<const char* const> enumNamesOf(MixerGroup*) {
+  static constexpr const char* n[] = {"Effects", "Music"};
+  return n;
+}
 
 // A sound source on a scene object: one source of the engine's AudioSystem, made when the
 // object first becomes active and removed with the object. Deactivating the object stops it.

@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/cutscene/CutsceneTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/WorldTypes.h"
 #include "platform/ui/UiSystem.h"
@@ -13,4 +14,5 @@ void registerEngineTypes(engine::TypeRegistry& registry) {
   engine::registerAnimationTypes(registry);
   engine::registerCutsceneTypes(registry);
   engine::registerRenderTypes(registry);
+  registry.add<engine::AudioSource>("AudioSource");
 }
