@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/world/BoxCollider.h"
+#include "platform/world/NavMeshBake.h"
 #include "platform/world/NavObstacle.h"
 #include "platform/world/NavWalkable.h"
 #include "platform/world/NavigationSystem.h"
@@ -76,25 +77,50 @@ NavMeshInput NavMeshSurface::collectInput() const {
   return in;
 }
 
+std::filesystem::path NavMeshSurface::bakedPath() const { return engine().options().assetDir / bakedMesh; }
+
 bool NavMeshSurface::rebuild() {
   auto* sys = engine().system<NavigationSystem>();
   if (sys) sys->surfaceMeshChanging(*this);
   const NavMeshInput in = collectInput();
-  std::string error;
-  const auto t0 = std::chrono::steady_clock::now();
-  auto built = in.indices.empty() ? nullptr : NavMesh::build(in, error);
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-  mesh_ = std::move(built);
+  const std::uint64_t print = fingerprint(in);
+  fromBake_ = false;
+  mesh_.reset();
+  std::string why;
+  if (!bakedMesh.empty()) {
+    mesh_ = readBakedMesh(bakedPath(), print, why);
+    fromBake_ = mesh_ != nullptr;
+  }
   if (!mesh_) {
-    logWarning("NavMeshSurface on " + object().path() + ": no navigation mesh: " +
-               (in.indices.empty() ? std::string("no active BoxCollider with a NavWalkable under it") : error));
-  } else if (ms > 30.0) {
-    // Slow builds are worth knowing about: the level may want a coarser cellSize.
-    logWarning("NavMeshSurface on " + object().path() + ": navigation mesh took " + std::to_string(int(ms)) +
-               " ms to build");
+    std::string error;
+    const auto t0 = std::chrono::steady_clock::now();
+    mesh_ = in.indices.empty() ? nullptr : NavMesh::build(in, error);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    if (!mesh_) {
+      logWarning("NavMeshSurface on " + object().path() + ": no navigation mesh: " +
+                 (in.indices.empty() ? std::string("no active BoxCollider with a NavWalkable under it") : error));
+    } else if (!bakedMesh.empty()) {
+      std::string wrote;
+      const bool written = writeBakedMesh(bakedPath(), *mesh_, print, wrote);
+      logInfo("NavMeshSurface on " + object().path() + ": " + why + "; built in " + std::to_string(int(ms)) +
+              " ms" + (written ? ", baked into " + bakedMesh : ", not baked: " + wrote));
+    } else if (ms > 30.0) {
+      logWarning("NavMeshSurface on " + object().path() + ": navigation mesh took " + std::to_string(int(ms)) +
+                 " ms to build; set bakedMesh to bake it");
+    }
   }
   if (sys && object().activeInHierarchy()) sys->surfaceActive(*this, true);
   return mesh_ != nullptr;
+}
+
+bool NavMeshSurface::bake(std::string& error) {
+  const NavMeshInput in = collectInput();
+  if (bakedMesh.empty()) {
+    error = "NavMeshSurface on " + object().path() + " has no bakedMesh path";
+    return false;
+  }
+  auto mesh = NavMesh::build(in, error);
+  return mesh && writeBakedMesh(bakedPath(), *mesh, fingerprint(in), error);
 }
 
 void NavMeshSurface::onActiveChanged(bool active) {
