@@ -292,7 +292,7 @@ void Engine::frame(double realDelta) {
     time_.inPhysics_ = true;
     startBehaviours();
     dispatch(onPhysics_, [](Behaviour& b) { b.onPhysicsStep(); });
-    for (auto& s : systems_) s->physicsStep(float(Time::kPhysicsStep));
+    forEachSystem([](EngineSystem& s) { s.physicsStep(float(Time::kPhysicsStep)); });
     time_.inPhysics_ = false;
   }
   if (time_.accumulator_ + eps >= Time::kPhysicsStep) time_.accumulator_ = 0;  // too far behind: drop the rest
@@ -303,13 +303,13 @@ void Engine::frame(double realDelta) {
   sequences_.resumeDue(time_.game_, time_.real_);
   runScheduled();
   const float dt = time_.frameTime();
-  for (auto& s : systems_) s->tweens(dt);
-  for (auto& s : systems_) s->animators(dt);
-  for (auto& s : systems_) s->directors(dt);
-  for (auto& s : systems_) s->navigation(dt);
+  forEachSystem([dt](EngineSystem& s) { s.tweens(dt); });
+  forEachSystem([dt](EngineSystem& s) { s.animators(dt); });
+  forEachSystem([dt](EngineSystem& s) { s.directors(dt); });
+  forEachSystem([dt](EngineSystem& s) { s.navigation(dt); });
   dispatch(onLate_, [](Behaviour& b) { b.onLateFrame(); });
 
-  for (auto& s : systems_) s->render();
+  forEachSystem([](EngineSystem& s) { s.render(); });
   dispatch(onPostRender_, [](Behaviour& b) { b.onPostRender(); });
 
   endOfFrame();
@@ -323,7 +323,7 @@ void Engine::endOfFrame() {
     pendingLoad_.reset();
     performLoad(name);
   }
-  for (auto& s : systems_) s->endFrame();
+  forEachSystem([](EngineSystem& s) { s.endFrame(); });
   flushPrefs();
   input_.endFrame();
 }

@@ -151,6 +151,11 @@ class Engine {
   void runScheduled();
   template <class F>
   void dispatch(std::vector<Behaviour*>& list, F&& call);
+  // By index: a system may be added while the systems run (created on first use).
+  template <class F>
+  void forEachSystem(F&& f) {
+    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+  }
   void performLoad(const std::string& name);
 
   EngineOptions options_;
