@@ -16,8 +16,9 @@ class AdClient;
 }
 
 // The one place that talks to the ad client: banner, medium rectangle, interstitial,
-// rewarded and app-open ads, gated by the remote display flags. One live instance.
-class AdsNetwork : public engine::Behaviour, private engine::AdListener {
+// rewarded and app-open ads, gated by the remote display flags. One live instance. It is the
+// ad client's listener (public, so tests can deliver a callback as the client would).
+class AdsNetwork : public engine::Behaviour, public engine::AdListener {
  public:
   static inline engine::Ref<AdsNetwork> instance;
 
