@@ -25,7 +25,7 @@ struct TempDir {
 
 }  // namespace
 
-TEST(NavMeshBake, ReadWhileTheGeometryMatchesBuiltAndRewrittenOtherwise) {
+TEST(NavSurfaceBake, ReadWhileTheGeometryMatchesBuiltAndRewrittenOtherwise) {
   TempDir dir;
   testing_support::TestEngine t(dir.path.string());
   registerWorldTypes(t.engine.types());
