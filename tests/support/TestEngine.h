@@ -63,8 +63,9 @@ struct TestEngine {
   Recorder* recorder(engine::SceneObject* o, const std::string& label) {
     return o->addComponent<Recorder>(label, &log);
   }
-  engine::Engine engine;
+  // The log outlives the engine: behaviours write to it while the engine tears down.
   std::vector<std::string> log;
+  engine::Engine engine;
 };
 
 }  // namespace testing_support

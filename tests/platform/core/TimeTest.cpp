@@ -10,18 +10,20 @@ namespace {
 class Stepper : public engine::Behaviour {
  public:
   int physicsSteps = 0, scheduledCalls = 0;
-  std::vector<std::string> log;
+  std::vector<std::string> ownLog;
+  std::vector<std::string>* out = &ownLog;  // a test may point it outside, to outlive the behaviour
+  std::vector<std::string>& log = ownLog;
   static void describe(engine::TypeInfo<Stepper>& t) { t.op("Tick", &Stepper::Tick); }
   void Tick() { ++scheduledCalls; }
   void onPhysicsStep() override { ++physicsSteps; }
   engine::Sequence scaled() {
-    log.push_back("scaled begins");
+    out->push_back("scaled begins");
     co_await engine::wait(1.0);
-    log.push_back("scaled after 1 s");
+    out->push_back("scaled after 1 s");
   }
   engine::Sequence real() {
     co_await engine::waitReal(1.0);
-    log.push_back("real after 1 s");
+    out->push_back("real after 1 s");
   }
   engine::Sequence tenTenths(int& doneAtFrame) {
     for (int i = 0; i < 10; ++i) co_await engine::wait(0.1);
@@ -91,11 +93,12 @@ TEST(Time, SequencesStopWithTheirObject) {
     auto* parent = t.engine.createObject("P");
     auto* o = t.engine.createObject("S", parent);
     auto* s = o->addComponent<Stepper>();
+    std::vector<std::string> seen;
+    s->out = &seen;
     s->startSequence(s->scaled());
     c.act(*o);
-    t.frames(90);
-    EXPECT_EQ(s->log, std::vector<std::string>{"scaled begins"}) << c.what;
-    if (o->activeSelf() && parent->activeSelf() && !o->destroyed()) continue;
+    t.frames(90);  // `s` is gone in the destroyed case: read only what outlives it
+    EXPECT_EQ(seen, std::vector<std::string>{"scaled begins"}) << c.what;
     EXPECT_EQ(t.engine.sequences().runningCount(), 0u) << c.what;
   }
 }
