@@ -1,6 +1,7 @@
 #include "game_types.h"
 
 #include "audio/AudioTypes.h"
+#include "gameplay/GameplayTypes.h"
 #include "platform/core/Reflection.h"
 #include "services/ServiceTypes.h"
 
@@ -8,4 +9,5 @@ void registerGameTypes(engine::TypeRegistry& registry) {
   (void)registry;
   registerAudioTypes(registry);
   registerServiceTypes(registry);
+  registerGameplayTypes(registry);
 }

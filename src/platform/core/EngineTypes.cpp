@@ -3,6 +3,7 @@
 #include "platform/animation/AnimationTypes.h"
 #include "platform/cutscene/CutsceneTypes.h"
 #include "platform/render/RenderTypes.h"
+#include "platform/rig/FreeLookRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
 #include "platform/world/WorldTypes.h"
@@ -15,4 +16,5 @@ void registerEngineTypes(engine::TypeRegistry& registry) {
   engine::registerCutsceneTypes(registry);
   engine::registerRenderTypes(registry);
   registry.add<engine::AudioSource>("AudioSource");
+  registry.add<engine::FreeLookRig>("FreeLookRig");
 }

@@ -1,0 +1,16 @@
+#include "gameplay/GameplayTypes.h"
+
+#include "frontend/RateUs.h"
+#include "gameplay/InstructionBarHandling.h"
+#include "gameplay/InstructionHandler.h"
+#include "gameplay/ReviveTimer.h"
+#include "gameplay/gameManager.h"
+#include "platform/core/Reflection.h"
+
+void registerGameplayTypes(engine::TypeRegistry& registry) {
+  registry.add<gameManager>("gameManager");
+  registry.add<ReviveTimer>("ReviveTimer");
+  registry.add<InstructionBarHandling>("InstructionBarHandling");
+  registry.add<InstructionHandler>("InstructionHandler");
+  registry.add<RateUs>("RateUs");
+}

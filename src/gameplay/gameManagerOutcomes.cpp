@@ -1,0 +1,206 @@
+// How a level ends: completion, failure, revive popup, coins, checkpoints, rewarded skip.
+#include <functional>
+
+#include "audio/SoundsManager.h"
+#include "frontend/RateUs.h"
+#include "gameplay/PrefKeys.h"
+#include "gameplay/ServiceLinks.h"
+#include "gameplay/gameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+#include "services/AdsNetwork.h"
+#include "services/GameAnalytics.h"
+
+using gameplay::setShown;
+
+void gameManager::OnLevelComplete() {
+  if (auto* s = gameplay::soundsFor("gameManager.OnLevelComplete")) {
+    if (auto* src = s->LevelComplete_DS.get())
+      src->Play();
+    else
+      engine::logInfo("gameManager.OnLevelComplete: SoundsManager has no LevelComplete_DS");
+  }
+  if (gameStatus == GameStatus::GamePlaying && !IsCompleted) {
+    gameStatus = GameStatus::LevelComplete;
+    startSequence(ShowAdonComplete());
+    if (auto* r = gameplay::rateUsFor("gameManager.OnLevelComplete")) r->CheckForRateUs();
+    IsCompleted = true;
+  }
+  NavigatedFromPauseMenu = false;
+  if (auto* g = gameplay::analyticsFor("gameManager.OnLevelComplete")) g->LevelCompleted(levelNumberText());
+}
+
+engine::Sequence gameManager::ShowAdonComplete() {
+  co_await engine::wait(2.0);
+  if (auto* a = gameplay::adsFor("gameManager.ShowAdonComplete")) {
+    a->ShowInterstitial();
+    a->ShowMREC();
+    a->ShowBanner();
+  }
+  co_await engine::wait(0.15);
+  showDialog(AdNoticeDialog, false);
+  startSequence(MissionCompleted());
+}
+
+engine::Sequence gameManager::MissionCompleted() {
+  setShown(hud, false, "gameManager.MissionCompleted", "hud");
+  onControlsHud(false);
+  engine().time().setTimeScale(1);
+  OnTotalCoinsCount();
+  co_await engine::wait(0.25);
+  if (LevelNumber >= kLastLevelIndex) {
+    showDialog(LastLevelDialog, true);
+    IsLastLevel = true;
+  } else {
+    showDialog(CompleteDialog, true);
+    advanceProgress();
+  }
+  isLevelCompButRetry = true;
+  co_await engine::wait(0.25);
+  engine().time().setTimeScale(0.25f);  // the scene behind the dialog runs in slow motion
+}
+
+void gameManager::advanceProgress() {
+  auto& prefs = engine().prefs();
+  const int n = prefs.getInt(keys::Level_Number);
+  const int c = prefs.getInt(keys::Level_Completed);
+  if (n < c && c - n == 1) {
+    prefs.setInt(keys::Level_Completed, c + 1);
+    prefs.setInt(keys::Level_Number, n + 1);
+  }
+  if (LevelNumber < int(AllLevelsData.size())) {
+    LevelNumber += 1;
+    prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), LevelNumber), 1);
+    prefs.setInt(keys::Level_Number, prefs.getInt(keys::Level_Number) + 1);
+  }
+}
+
+void gameManager::OnTotalCoinsCount() {
+  if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(CoinsPicked));
+  auto& prefs = engine().prefs();
+  prefs.setInt(keys::Cash, prefs.getInt(keys::Cash) + CoinsPicked + 100);
+  TotalCoinsPicked = prefs.getInt(keys::Cash);
+  if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(TotalCoinsPicked));
+}
+
+void gameManager::OnLevelFail() {
+  if (gameStatus == GameStatus::GamePlaying && !IsCompleted && !isGameOver) {
+    if (auto* s = gameplay::soundsFor("gameManager.OnLevelFail")) s->PlayVibration();
+    gameStatus = GameStatus::GameOver;
+    startSequence(ShowAdonFailed());
+  }
+  NavigatedFromPauseMenu = false;
+  if (auto* g = gameplay::analyticsFor("gameManager.OnLevelFail")) g->LevelFailed(levelNumberText());
+}
+
+engine::Sequence gameManager::ShowAdonFailed() {
+  co_await engine::wait(2.0);
+  if (auto* a = gameplay::adsFor("gameManager.ShowAdonFailed")) {
+    a->ShowInterstitial();
+    a->ShowMREC();
+    a->ShowBanner();
+  }
+  co_await engine::wait(0.15);
+  showDialog(AdNoticeDialog, false);
+  startSequence(MissionFailed());
+}
+
+engine::Sequence gameManager::MissionFailed() {
+  engine().time().setTimeScale(1);
+  if (IsTimeOver) {
+    if (auto* title = GameOverTitile.get()) {
+      title->sprite = TimeOverSprite;
+      title->setNativeSize();
+    } else {
+      engine::logWarning("gameManager.MissionFailed: GameOverTitile is not set in the scene");
+    }
+  }
+  if (auto* s = gameplay::soundsFor("gameManager.MissionFailed")) s->Play_Sound(SoundsLocation::LevelFail);
+  co_await engine::wait(1.0);
+  isGameOver = true;
+  setShown(hud, false, "gameManager.MissionFailed", "hud");
+  showDialog(FailedDialog, true);
+  co_await engine::wait(0.25);
+}
+
+void gameManager::OnRevivePopup() { startSequence(MissionRevive()); }
+
+engine::Sequence gameManager::MissionRevive() {
+  if (auto* s = gameplay::soundsFor("gameManager.MissionRevive")) s->PlayVibration();
+  engine().time().setTimeScale(1);
+  co_await engine::wait(1.0);
+  setShown(hud, false, "gameManager.MissionRevive", "hud");
+  showDialog(ReviveDialog, true);
+  co_await engine::wait(0.25);
+}
+
+void gameManager::OnCoinsCount(int Count) {
+  CoinsPicked += Count;
+  if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(CoinsPicked));
+}
+
+void gameManager::OnCoinPickAtCheckPoint() {
+  TotalCoinsCount += 1;
+  OnCoinsCount(5);
+}
+
+void gameManager::OnCheckPoint(int TotalCheckPoints, int ClearedCeckPoints) {
+  if (auto* t = CheckpointText.get()) t->setText(std::to_string(TotalCheckPoints) + " / " + std::to_string(ClearedCeckPoints));
+}
+
+void gameManager::WatchVideo() {
+  buttonClick();
+  setShown(PermissionForAd, true, "gameManager.WatchVideo", "PermissionForAd");
+}
+
+void gameManager::WatchVideo_No() {
+  buttonClick();
+  setShown(PermissionForAd, false, "gameManager.WatchVideo_No", "PermissionForAd");
+  setShown(CheckInternet, false, "gameManager.WatchVideo_No", "CheckInternet");
+}
+
+void gameManager::WatchVideo_yes() {
+  if (!engine().device().online()) {
+    setShown(CheckInternet, true, "gameManager.WatchVideo_yes", "CheckInternet");
+    setShown(PermissionForAd, false, "gameManager.WatchVideo_yes", "PermissionForAd");
+    return;
+  }
+  // The outcome actions may arrive after this scene is gone: they go through a handle.
+  const engine::Ref<gameManager> self(this);
+  auto success = [self] {
+    if (auto* g = self.get()) g->RewardSuccessfull();
+  };
+  auto fail = [self] {
+    if (auto* g = self.get()) g->RewardFailed();
+  };
+  AdsNetwork* ads = AdsNetwork::instance.get();
+  if (!ads) {
+    // A scene run on its own has no ad controller: tell the player as a failed ad would.
+    engine::logInfo("gameManager.WatchVideo_yes: no AdsNetwork instance, rewarded ad treated as failed");
+    fail();
+    return;
+  }
+  ads->ShowRewardedAd(success, fail, "LevelSkipped_" + levelNumberText());
+}
+
+void gameManager::RewardSuccessfull() {
+  setShown(PermissionForAd, false, "gameManager.RewardSuccessfull", "PermissionForAd");
+  AdReward();
+}
+
+void gameManager::RewardFailed() { setShown(CheckInternet, true, "gameManager.RewardFailed", "CheckInternet"); }
+
+void gameManager::AdReward() { setShown(youAreRewarded, true, "gameManager.AdReward", "youAreRewarded"); }
+
+void gameManager::Ok_CheckInternet() {
+  setShown(CheckInternet, false, "gameManager.Ok_CheckInternet", "CheckInternet");
+  buttonClick();
+}
+
+void gameManager::ok_RewardedPannel() {
+  setShown(youAreRewarded, false, "gameManager.ok_RewardedPannel", "youAreRewarded");
+  OnLevelComplete();
+  IsRewardedBtn = true;
+  buttonClick();
+}
