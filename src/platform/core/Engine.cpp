@@ -175,7 +175,12 @@ void Engine::deliver(SceneObject& o, bool) {
       deliverComponent(*o.components_[i], active);
     }
   }
-  for (std::size_t i = 0; i < o.children_.size(); ++i) deliver(*o.children_[i], true);
+  // A snapshot: a hook may lift a child to the root (markPersistent) or re-parent it, which
+  // would shift the list; every child still gets its delivery. Nothing is freed before the sweep.
+  std::vector<SceneObject*> kids;
+  kids.reserve(o.children_.size());
+  for (auto& c : o.children_) kids.push_back(c.get());
+  for (auto* k : kids) deliver(*k, true);
 }
 
 void Engine::deliverComponent(Component& c, bool active) {

@@ -118,3 +118,23 @@ TEST(Lifecycle, RefReadsEmptyOnceItsObjectIsDestroyed) {
   EXPECT_FALSE(baseRef);
   EXPECT_EQ(compRef.get(), nullptr);
 }
+
+TEST(Lifecycle, ChildLiftedToTheRootDuringCreationDoesNotHideItsSibling) {
+  // A persistent controller on a child moves itself to the root in onCreate; the next child
+  // of the same parent must still be created.
+  class Lifter : public engine::Behaviour {
+   public:
+    void onCreate() override { object().markPersistent(); }
+  };
+  TestEngine t;
+  auto* parent = t.engine.createObject("Prefab");
+  parent->setActive(false);
+  auto* first = t.engine.createObject("First", parent);
+  first->addComponent<Lifter>();
+  auto* second = t.engine.createObject("Second", parent);
+  t.recorder(second, "second");
+  parent->setActive(true);
+  EXPECT_EQ(first->parent(), nullptr);
+  EXPECT_TRUE(first->persistent());
+  EXPECT_EQ(t.log, (Log{"second:create", "second:enable"}));
+}
