@@ -1,13 +1,17 @@
 #include "game_types.h"
 
 #include "audio/AudioTypes.h"
+#include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "platform/core/Reflection.h"
 #include "services/ServiceTypes.h"
+#include "tutorials/TutorialTypes.h"
 
 void registerGameTypes(engine::TypeRegistry& registry) {
   (void)registry;
   registerAudioTypes(registry);
   registerServiceTypes(registry);
   registerGameplayTypes(registry);
+  registerFrontendTypes(registry);
+  registerTutorialTypes(registry);
 }

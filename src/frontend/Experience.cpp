@@ -1,0 +1,33 @@
+#include "frontend/Experience.h"
+
+#include "frontend/FrontendSettings.h"
+#include "frontend/SceneHelpers.h"
+#include "gameplay/PrefKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+
+void Experience::describe(engine::TypeInfo<Experience>& t) {
+  t.field("panel", &Experience::panel)
+      .op("I_Agree", &Experience::I_Agree)
+      .op("Not_Agree", &Experience::Not_Agree)
+      .op("LearnHow", &Experience::LearnHow);
+}
+
+void Experience::onStart() {
+  if (IsOnce || engine().prefs().getInt(keys::Consent) != 0) return;
+  frontend::setShown(panel, true, "Experience.panel");
+  IsOnce = true;
+  // Written before the player answers: the panel is shown once per installation.
+  engine().prefs().setInt(keys::Consent, 1);
+}
+
+void Experience::I_Agree() { frontend::setShown(panel, false, "Experience.panel"); }
+
+void Experience::Not_Agree() { frontend::setShown(panel, false, "Experience.panel"); }
+
+void Experience::LearnHow() {
+  const FrontendSettings s = FrontendSettings::loadOrLog(engine(), "Experience.LearnHow");
+  if (!engine().device().openUrl(s.secondPrivacyPolicyUrl))
+    engine::logWarning("Experience.LearnHow: the device refused \"" + s.secondPrivacyPolicyUrl + "\"");
+}

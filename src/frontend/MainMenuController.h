@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflection.h"
+
+// The main menu: first-run settings defaults, the privacy panel and its consent, the exit
+// confirmation, the settings button, play, and the store link.
+class MainMenuController : public engine::Behaviour {
+ public:
+  static inline engine::Ref<MainMenuController> instance;
+
+  engine::Ref<engine::SceneObject> ExitPanel;
+  engine::Ref<engine::SceneObject> PrivacyPanel;
+  engine::Ref<engine::SceneObject> SettingsPanel;
+  std::vector<engine::Ref<engine::SceneObject>> MainMenu;  // shown and hidden together
+  bool isback = false;     // the exit confirmation is open
+  bool Isprivacy = false;  // the privacy panel was opened from the menu
+  engine::Ref<engine::AudioSource> WindHowlingSound;
+
+  void onCreate() override;
+  void onStart() override;
+  void onFrame() override;
+
+  void OnExit();
+  void ExitYes();
+  void ExitNo();
+  void mainToPrivacyNext();
+  void PolicyAccept();
+  void PolicyDecline();
+  void PrivacyToMainBack();
+  void OpenPrivacyUrl();
+  void MainToSettings();
+  void Settongs_ok();
+  void PlayBtn();
+  void RateUs();
+  void MoreGames();
+  void buttonClick();
+
+  static void describe(engine::TypeInfo<MainMenuController>& t);
+
+ private:
+  void showMenu(bool shown);
+  void click();
+  bool duplicate_ = false;
+};

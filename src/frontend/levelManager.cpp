@@ -1,0 +1,221 @@
+#include "frontend/levelManager.h"
+
+#include <algorithm>
+
+#include "frontend/SceneHelpers.h"
+#include "frontend/ServiceCalls.h"
+#include "gameplay/PrefKeys.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+constexpr const char* kWho = "levelManager";
+constexpr const char* kGameplayScene = "06_GamePlay";
+constexpr int kLastMarkedFrontier = 13;  // the mark sits on index LC + 1; the last level is index 14
+}
+
+void levelManager::describe(engine::TypeInfo<levelManager>& t) {
+  t.field("gamePlayScenes", &levelManager::gamePlayScenes)
+      .field("ModeContainer", &levelManager::ModeContainer)
+      .field("LevelBtnsContainer", &levelManager::LevelBtnsContainer)
+      .field("LevelContainer", &levelManager::LevelContainer)
+      .field("levelButton", &levelManager::levelButton)
+      .field("Loading", &levelManager::Loading)
+      .field("LoadingTitile", &levelManager::LoadingTitile)
+      .field("LoadingAd", &levelManager::LoadingAd)
+      .field("CheckInternet", &levelManager::CheckInternet)
+      .field("PermissionForAd", &levelManager::PermissionForAd)
+      .field("youAreRewarded", &levelManager::youAreRewarded)
+      .op("levelSetting", &levelManager::levelSetting)
+      .op("NextSceneBtn", &levelManager::NextSceneBtn)
+      .op("NextSceneBtn2", &levelManager::NextSceneBtn2)
+      .op("BackSceneBtn", &levelManager::BackSceneBtn)
+      .op("buttonClick", &levelManager::buttonClick)
+      .op("OnBtnClick", &levelManager::OnBtnClick)
+      .op("WatchVideo", &levelManager::WatchVideo)
+      .op("WatchVideo_yes", &levelManager::WatchVideo_yes)
+      .op("WatchVideo_No", &levelManager::WatchVideo_No)
+      .op("Ok_CheckInternet", &levelManager::Ok_CheckInternet)
+      .op("ok_RewardedPannel", &levelManager::ok_RewardedPannel)
+      .op("RewardSuccessfull", &levelManager::RewardSuccessfull)
+      .op("RewardFailed", &levelManager::RewardFailed)
+      .op("LevelsUnlocking", &levelManager::LevelsUnlocking);
+}
+
+void levelManager::onStart() {
+  instance = engine::Ref<levelManager>(this);
+  OnContainerSelect();
+  LevelsUnlocking();
+  frontend::showBanner(kWho);
+}
+
+void levelManager::onFrame() {
+  if (engine().input().key("Escape")) BackSceneBtn();
+}
+
+void levelManager::OnContainerSelect() {
+  auto pick = [&](int wanted) {
+    const int count = int(std::min(ModeContainer.size(), LevelBtnsContainer.size()));
+    if (count == 0) {
+      engine::logWarning(std::string(kWho) + ": no ModeContainer or LevelBtnsContainer entries; LevelContainer stays as set");
+      return;
+    }
+    int m = wanted;
+    if (m < 0 || m >= count) {
+      m = std::clamp(wanted, 0, count - 1);
+      engine::logWarning(std::string(kWho) + ": saved mode " + std::to_string(wanted) + " is beyond the " + std::to_string(count) +
+                         " mode containers; using " + std::to_string(m));
+    }
+    frontend::setShown(ModeContainer[std::size_t(m)], true, std::string(kWho) + ".ModeContainer");
+    LevelContainer = LevelBtnsContainer[std::size_t(m)];
+  };
+  if (gamePlayScenes == GamePlayScenes::Single)
+    pick(0);
+  else if (gamePlayScenes == GamePlayScenes::Multiple)
+    pick(engine().prefs().getInt(keys::SceneNumber));
+  // Any other value keeps the container set in the scene.
+
+  auto* container = LevelContainer.get();
+  if (!container) {
+    engine::logWarning(std::string(kWho) + ": LevelContainer is not set; no level buttons");
+    levelButton.clear();
+    return;
+  }
+  if (levelButton.size() != container->childCount())
+    engine::logWarning(std::string(kWho) + ": levelButton has " + std::to_string(levelButton.size()) + " entries but \"" +
+                       container->path() + "\" has " + std::to_string(container->childCount()) + " buttons; using the buttons");
+  levelButton.assign(container->childCount(), {});
+  for (std::size_t i = 0; i < container->childCount(); ++i)
+    levelButton[i] = engine::Ref<engine::Button>(container->child(i)->getComponent<engine::Button>());
+  container->setActive(true);
+}
+
+void levelManager::showMark(engine::Button* b, std::size_t child, bool shown) {
+  if (auto* c = frontend::childAt(&b->object(), child, std::string(kWho) + ".levelButton")) c->setActive(shown);
+}
+
+void levelManager::setLevelShown(engine::Button* b, bool unlocked) {
+  b->interactable = unlocked;
+  showMark(b, 0, !unlocked);
+  if (unlocked) showMark(b, 2, false);
+}
+
+void levelManager::LevelsUnlocking() {
+  auto& prefs = engine().prefs();
+  const int lc = prefs.getInt(keys::Level_Completed);
+  const int m = prefs.getInt(keys::SceneNumber);
+  engine::logInfo("The level Pref is: " + std::to_string(lc));
+  const int count = int(levelButton.size());
+  for (int i = 0; i < lc - 1 && i < count; ++i)
+    if (auto* b = levelButton[std::size_t(i)].get()) {
+      b->interactable = true;
+      showMark(b, 0, false);
+      showMark(b, 2, false);
+    }
+  if (lc <= kLastMarkedFrontier && lc + 1 >= 0 && lc + 1 < count)
+    if (auto* b = levelButton[std::size_t(lc + 1)].get()) showMark(b, 2, true);
+  // The first level of every visited mode is always open.
+  prefs.setInt(keys::levelUnlocked(m, 0), 1);
+  for (int b = 0; b < count; ++b)
+    if (auto* button = levelButton[std::size_t(b)].get()) setLevelShown(button, prefs.getInt(keys::levelUnlocked(m, b)) == 1);
+}
+
+void levelManager::levelSetting(int levelNum) {
+  engine().prefs().setInt(keys::Level_Number, levelNum);
+  LoadingScreen(kGameplayScene, 2);
+  engine().time().setTimeScale(1);
+  frontend::click(kWho);
+}
+
+void levelManager::NextSceneBtn() {
+  LoadingScreen(kGameplayScene, 3);
+  engine().time().setTimeScale(1);
+  frontend::playCue(SoundsLocation::PlayBtnSoun, kWho);
+}
+
+void levelManager::NextSceneBtn2() {
+  LoadingScreen(kGameplayScene, 2);
+  engine().time().setTimeScale(1);
+}
+
+void levelManager::LoadingScreen(const std::string& SceneName, float TimeToLoad) {
+  startSequence(LoadingWait(SceneName, TimeToLoad));
+}
+
+void levelManager::SetLoadingText() {
+  if (!engine().device().online()) return;  // offline the title stays as the scene has it
+  if (auto* title = LoadingTitile.get())
+    title->sprite = LoadingAd;
+  else
+    engine::logWarning(std::string(kWho) + ".SetLoadingText: LoadingTitile is not set");
+}
+
+engine::Sequence levelManager::LoadingWait(std::string sceneName, float seconds) {
+  frontend::setShown(Loading, true, std::string(kWho) + ".Loading");
+  SetLoadingText();
+  frontend::showMrec(kWho);
+  frontend::showBanner(kWho);
+  co_await engine::wait(seconds);
+  engine().requestLoad(sceneName);
+}
+
+void levelManager::BackSceneBtn() {
+  engine().requestLoad(engine().activeSceneIndex() - 1);
+  frontend::click(kWho);
+}
+
+void levelManager::buttonClick() { frontend::click(kWho); }
+
+void levelManager::OnBtnClick() { buttonClick(); }
+
+void levelManager::WatchVideo() {
+  frontend::click(kWho);
+  frontend::setShown(PermissionForAd, true, std::string(kWho) + ".PermissionForAd");
+}
+
+void levelManager::WatchVideo_No() {
+  frontend::click(kWho);
+  frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
+  frontend::setShown(CheckInternet, false, std::string(kWho) + ".CheckInternet");
+}
+
+void levelManager::WatchVideo_yes() {
+  if (!engine().device().online()) {
+    frontend::setShown(CheckInternet, true, std::string(kWho) + ".CheckInternet");
+    frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
+    return;
+  }
+  // The ad may answer after this scene is gone.
+  engine::Ref<levelManager> self(this);
+  frontend::showRewarded([self] { if (auto* s = self.get()) s->RewardSuccessfull(); },
+                         [self] { if (auto* s = self.get()) s->RewardFailed(); }, "Levels_Unlocking", kWho);
+}
+
+void levelManager::RewardSuccessfull() {
+  frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
+  AdReward();
+}
+
+void levelManager::AdReward() {
+  frontend::setShown(youAreRewarded, true, std::string(kWho) + ".youAreRewarded");
+  auto& prefs = engine().prefs();
+  const int lc = prefs.getInt(keys::Level_Completed);
+  prefs.setInt(keys::Level_Completed, lc + 1);
+  prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), lc + 1), 1);
+}
+
+void levelManager::RewardFailed() { frontend::setShown(CheckInternet, true, std::string(kWho) + ".CheckInternet"); }
+
+void levelManager::Ok_CheckInternet() {
+  frontend::setShown(CheckInternet, false, std::string(kWho) + ".CheckInternet");
+  frontend::click(kWho);
+}
+
+void levelManager::ok_RewardedPannel() {
+  frontend::setShown(youAreRewarded, false, std::string(kWho) + ".youAreRewarded");
+  LevelsUnlocking();
+  engine::logInfo("REward is granted");
+  engine::logInfo("THe level Pref is: " + std::to_string(engine().prefs().getInt(keys::Level_Completed)));
+  frontend::click(kWho);
+}
