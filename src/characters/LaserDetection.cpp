@@ -1,0 +1,43 @@
+#include "characters/LaserDetection.h"
+
+#include "levels/DeathHandling.h"
+#include "levels/SceneSwitches.h"
+#include "platform/core/Log.h"
+#include "platform/world/Physics.h"
+
+void LaserDetection::onTriggerEnter(engine::Collider& other) {
+  if (!levels::isCat(other) || isdead) return;
+  constexpr const char* w = "LaserDetection";
+  isdead = true;
+  engine::logInfo("LaserHit");
+  levels::off(CatControls, w, "CatControls");
+  levels::hud(false, w);
+  levels::playSound(CatDyingSound, w, "CatDyingSound");
+  if (auto* death = levels::instanceOf<DeathHandling>(w, "DeathHandling")) {
+    levels::off(death->PlayerCat, w, "DeathHandling.PlayerCat");
+    levels::on(death->DyingCat, w, "DeathHandling.DyingCat");
+  }
+  startSequence(Wait_for_Dying());
+}
+
+engine::Sequence LaserDetection::Wait_for_Dying() {
+  co_await engine::wait(kDyingSeconds);
+  engine::logInfo("Level Failed");
+  levels::levelFail("LaserDetection");
+}
+
+void LaserDetection::PlaySound() { levels::playSound(SoundToPlay, "LaserDetection", "SoundToPlay"); }
+
+void LaserSoundPlay::PlaySound() { levels::playSound(SoundToPlay, "LaserSoundPlay", "SoundToPlay"); }
+
+void LaserEmission::onStart() { LR = object().getComponent<engine::LineRenderer>(); }
+
+void LaserEmission::onFrame() {
+  auto* line = LR.get();
+  if (!line) return levels::logMissingOnce(loggedNoLine_, "LaserEmission", "LR (a LineRenderer on its object)", "drawing");
+  if (line->positionCount() < 2) line->setPositionCount(2);
+  const engine::Vec3 from = object().position();
+  line->setPosition(0, from);
+  // The beam's own volume is a trigger: rays pass through triggers, so the line ends on solids.
+  if (const auto hit = engine::Physics::raycast(engine(), from, object().forward())) line->setPosition(1, hit->point);
+}

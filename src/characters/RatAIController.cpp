@@ -1,0 +1,42 @@
+#include "characters/RatAIController.h"
+
+#include "characters/RatsStartChasingTRigger.h"
+#include "levels/SceneSwitches.h"
+
+namespace {
+
+// Heads for the goal's current position (tracked every frame) and tells the animator when it
+// has stopped.
+void walkTo(engine::SceneObject* goal, engine::NavAgent* agent, engine::Animator* animator, const char* who,
+            bool& loggedNoGoal, bool& loggedNoAgent) {
+  if (!agent) return levels::logMissingOnce(loggedNoAgent, who, "RatAgent (a NavAgent on its object)", "walking");
+  if (goal)
+    agent->setDestination(goal->position());
+  else
+    levels::logMissingOnce(loggedNoGoal, who, "the goal placement", "walking");
+  if (animator) animator->setBool("Reached", agent->speed() < 0.01f);
+}
+
+}  // namespace
+
+void RatAIController::onStart() {
+  instance = this;
+  animator = object().getComponent<engine::Animator>();
+  RatAgent = object().getComponent<engine::NavAgent>();
+}
+
+void RatAIController::onFrame() {
+  // Until a chase trigger has started there is no instance: the rat waits at its spot.
+  auto* chase = RatsStartChasingTRigger::instance.get();
+  engine::SceneObject* goal = InitialPos.get();
+  if (chase && chase->CatInRange) goal = chase->CatReached ? OnCatReachedPos.get() : CatPos.get();
+  walkTo(goal, RatAgent.get(), animator.get(), "RatAIController", loggedNoGoal_, loggedNoAgent_);
+}
+
+void MMRatAI::onStart() {
+  instance = this;
+  animator = object().getComponent<engine::Animator>();
+  RatAgent = object().getComponent<engine::NavAgent>();
+}
+
+void MMRatAI::onFrame() { walkTo(InitialPos.get(), RatAgent.get(), animator.get(), "MMRatAI", loggedNoGoal_, loggedNoAgent_); }

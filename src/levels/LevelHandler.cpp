@@ -1,0 +1,39 @@
+#include "levels/LevelHandler.h"
+
+#include "levels/SceneSwitches.h"
+#include "platform/tween/TweenSystem.h"
+
+namespace {
+void scaleJumpButton(LevelHandler& h, float to, float seconds) {
+  auto* button = h.JumpButton.get();
+  if (!button) return levels::logMissing("LevelHandler", "JumpButton", "scale tween");
+  engine::Tweens::of(h.engine()).tweenScale(button, engine::Vec3(to), seconds, engine::Ease::OutBounce);
+}
+}  // namespace
+
+void LevelHandler::onStart() {
+  instance = this;
+  switch (levelnumber) {
+    case Level::Tutorial3:
+      levels::setObjective("Walk on pipe to cross the gap", "LevelHandler");
+      levels::off(JumpButton, "LevelHandler", "JumpButton");
+      break;
+    case Level::Tutorial2:
+      levels::setObjective("Climb Obstacles by jumping", "LevelHandler");
+      scaleJumpButton(*this, 0.0f, 0.1f);
+      startSequence(Delay());
+      break;
+    case Level::Tutorial1:
+      levels::setObjective("Reach the destination using joystick", "LevelHandler");
+      levels::off(JumpButton, "LevelHandler", "JumpButton");
+      break;
+    default:
+      break;  // an unknown tutorial: no text, the button as authored
+  }
+  levels::barAndMeow("LevelHandler");
+}
+
+engine::Sequence LevelHandler::Delay() {
+  co_await engine::wait(2.0);
+  scaleJumpButton(*this, 0.75f, 1.0f);
+}

@@ -1,0 +1,11 @@
+#include "levels/LevelHandler11.h"
+
+#include "levels/SceneSwitches.h"
+#include "platform/render/RenderSettings.h"
+
+void LevelHandler11::onStart() {
+  engine::RenderSettings::of(engine()).fog = true;
+  levels::showInstructionBar("LevelHandler11");
+  levels::setObjective("Follow Sign Boards To Reach To The Marker", "LevelHandler11");
+  levels::startMeow("LevelHandler11");
+}

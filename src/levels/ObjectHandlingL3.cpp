@@ -1,0 +1,9 @@
+#include "levels/ObjectHandlingL3.h"
+
+#include "levels/SceneSwitches.h"
+
+void ObjectHandlingL3::onStart() {
+  instance = this;
+  levels::setObjective("You're Hungry, Find Something To Eat!", "ObjectHandlingL3");
+  levels::barAndMeow("ObjectHandlingL3");
+}

@@ -1,0 +1,10 @@
+#include "levels/ObjectHandlingL9.h"
+
+#include "levels/SceneSwitches.h"
+
+// The opening cutscene is already playing (the scene starts it); its end hands control over.
+void ObjectHandlingL9::onStart() {
+  instance = this;
+  levels::setObjective(" Find Water", "ObjectHandlingL9");
+  levels::barAndMeow("ObjectHandlingL9");
+}
