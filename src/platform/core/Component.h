@@ -22,7 +22,7 @@ class Component {
 
   SceneObject& object() const { return *object_; }
   Engine& engine() const;
-  const LifetimeToken& lifetime() const { return life_; }
+  const LifetimeToken& lifeToken() const { return life_; }
   const TypeInfoBase* typeInfo() const { return type_; }
   const std::string& typeName() const;
   std::uint64_t order() const { return order_; }

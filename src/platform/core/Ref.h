@@ -13,7 +13,7 @@ class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
-  Ref(T* target) : target_(target), life_(target ? target->lifetime() : nullptr) {}
+  Ref(T* target) : target_(target), life_(target ? target->lifeToken() : nullptr) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 

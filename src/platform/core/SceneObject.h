@@ -28,7 +28,7 @@ class SceneObject {
   int layer = 0;
 
   Engine& engine() const { return *engine_; }
-  const LifetimeToken& lifetime() const { return life_; }
+  const LifetimeToken& lifeToken() const { return life_; }
   std::uint64_t id() const { return id_; }
 
   // Activation cascades to the subtree: created, enabled and disabled hooks run in order.
