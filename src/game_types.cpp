@@ -1,8 +1,10 @@
 #include "game_types.h"
 
 #include "audio/AudioTypes.h"
+#include "characters/CharacterTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "levels/LevelTypes.h"
 #include "platform/core/Reflection.h"
 #include "services/ServiceTypes.h"
 #include "tutorials/TutorialTypes.h"
@@ -14,4 +16,6 @@ void registerGameTypes(engine::TypeRegistry& registry) {
   registerGameplayTypes(registry);
   registerFrontendTypes(registry);
   registerTutorialTypes(registry);
+  registerLevelTypes(registry);
+  registerCharacterTypes(registry);
 }
