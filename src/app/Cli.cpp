@@ -31,6 +31,9 @@ int runCommandLine(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
   app.add_option("--assets", assetDir, "Asset folder (default: the game's)");
   app.add_flag("--offline", o.offline, "Start with no network reachability");
+  std::string autoplay;
+  auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Let the bot play the level: --autoplay follows its route, --autoplay=fail its failure route")
+                          ->expected(0, 1);
 
   auto* check = app.add_subcommand("check-assets", "Validate every scene and prefab of an asset folder");
   std::string checkDir;
@@ -54,6 +57,7 @@ int runCommandLine(int argc, char** argv) {
   o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
   if (!assetDir.empty()) o.assetDir = assetDir;
   if (runFor >= 0) o.runFor = runFor;
+  if (autoplayOpt->count() > 0) o.autoplay = autoplay.empty() ? "complete" : autoplay;
 
   if (*check) {
     const std::filesystem::path dir = checkDir.empty() ? (o.assetDir.empty() ? defaultAssetDir() : o.assetDir) : std::filesystem::path(checkDir);

@@ -2,7 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "app/Autoplay.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "game_types.h"
@@ -80,12 +82,22 @@ int runHeadless(const RunOptions& o) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 1;
   }
+  std::optional<Autoplay> bot;
+  if (!o.autoplay.empty()) {
+    Autoplay::Mode mode;
+    if (!Autoplay::parseMode(o.autoplay, mode)) {
+      std::fprintf(stderr, "pawruins: --autoplay takes no value or \"fail\", not \"%s\"\n", o.autoplay.c_str());
+      return 2;
+    }
+    bot.emplace(mode);
+  }
   const double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
   // Without --run-for, a replay runs two seconds past its last action; a plain run, ten seconds.
   const double runFor = o.runFor ? *o.runFor : (o.replayFile.empty() ? 10.0 : replay.lastTime() + 2.0);
   const auto frames = static_cast<long long>(runFor / dt + 0.5);
   for (long long f = 0; f < frames; ++f) {
     replay.applyDue(*engine, engine->time().realTime(), handlers);
+    if (bot) bot->update(*engine);
     engine->frame(dt);
     if (engine->device().quitRequested()) {
       engine->trace().emit("quit", "");

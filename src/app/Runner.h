@@ -21,6 +21,8 @@ struct RunOptions {
   std::filesystem::path assetDir;
   std::filesystem::path generatedDir;
   bool offline = false;
+  // The autoplay bot: empty = off, "complete" = follow each level's route, "fail" = its failure route.
+  std::string autoplay;
   // Tests receive the trace lines here (in addition to stdout when `trace` is set).
   std::function<void(const std::string&)> traceCapture;
 };

@@ -6,6 +6,7 @@
 #include "platform/rig/FreeLookRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
+#include "platform/locomotion/LocomotionTypes.h"
 #include "platform/world/WorldTypes.h"
 #include "platform/ui/UiSystem.h"
 
@@ -17,4 +18,5 @@ void registerEngineTypes(engine::TypeRegistry& registry) {
   engine::registerRenderTypes(registry);
   registry.add<engine::AudioSource>("AudioSource");
   registry.add<engine::FreeLookRig>("FreeLookRig");
+  engine::registerLocomotionTypes(registry);
 }
