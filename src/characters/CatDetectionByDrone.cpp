@@ -1,5 +1,7 @@
 #include "characters/CatDetectionByDrone.h"
 
+#include <algorithm>
+
 #include <glm/geometric.hpp>
 
 #include "characters/DroneAI.h"
