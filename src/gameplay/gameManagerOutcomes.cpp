@@ -40,7 +40,7 @@ engine::Sequence gameManager::ShowAdonComplete() {
   }
   co_await engine::wait(0.15);
   showDialog(AdNoticeDialog, false);
-  startSequence(MissionCompleted());
+  co_await MissionCompleted();
 }
 
 engine::Sequence gameManager::MissionCompleted() {
@@ -103,7 +103,7 @@ engine::Sequence gameManager::ShowAdonFailed() {
   }
   co_await engine::wait(0.15);
   showDialog(AdNoticeDialog, false);
-  startSequence(MissionFailed());
+  co_await MissionFailed();
 }
 
 engine::Sequence gameManager::MissionFailed() {

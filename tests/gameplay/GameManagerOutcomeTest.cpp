@@ -1,0 +1,165 @@
+// Completion and failure: their timelines, guards, coins and the saved progress with Retry.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "gameplay/GameplayFixture.h"
+
+using gameplay_test::GameplayScene;
+using gameplay_test::kFrame;
+using gameplay_test::LevelSetup;
+
+namespace {
+
+struct Milestone {
+  const char* what;
+  double at;  // scaled seconds after the call
+  std::function<bool(GameplayScene&)> reached;
+};
+
+// Each milestone must be reached no earlier than its time and within one frame after it.
+void checkTimeline(GameplayScene& g, const std::vector<Milestone>& steps) {
+  const double start = g.now();
+  for (const auto& m : steps) {
+    for (int n = 0; !m.reached(g) && n < 600; ++n) g.frames(1);
+    const double at = g.now() - start;
+    EXPECT_GE(at, m.at - 1e-6) << m.what;
+    EXPECT_LE(at, m.at + kFrame + 1e-6) << m.what;
+  }
+}
+
+}  // namespace
+
+TEST(GameManagerOutcome, CompletionTimeline) {
+  GameplayScene g({.levelNumber = 3});
+  g.frames(2);
+  g.gm->OnLevelComplete();
+  EXPECT_EQ(g.gm->gameStatus, GameStatus::LevelComplete);
+  EXPECT_TRUE(g.gm->IsCompleted);
+  checkTimeline(g, {
+                       {"interstitial request", 2.0, [](GameplayScene& s) { return s.count("ShowAdonComplete: no AdsNetwork") == 1; }},
+                       {"ad notice hidden, HUD off", 2.15,
+                        [](GameplayScene& s) { return !s.dialog(5) && !s.shown(s.gm->hud) && !s.controls->enabled; }},
+                       {"coins credited", 2.15, [](GameplayScene& s) { return s.pref(keys::Cash) == 100; }},
+                       {"dialog 1 and progress", 2.4, [](GameplayScene& s) { return s.dialog(1) && s.pref(keys::Level_Number) == 4; }},
+                       {"slow motion", 2.65, [](GameplayScene& s) { return s.t.engine.time().timeScale() == 0.25f; }},
+                   });
+  EXPECT_TRUE(g.gm->isLevelCompButRetry);
+}
+
+TEST(GameManagerOutcome, FailureTimeline) {
+  GameplayScene g({.levelNumber = 3});
+  g.frames(2);
+  g.gm->OnLevelFail();
+  EXPECT_EQ(g.gm->gameStatus, GameStatus::GameOver);
+  checkTimeline(g, {
+                       {"interstitial request", 2.0, [](GameplayScene& s) { return s.count("ShowAdonFailed: no AdsNetwork") == 1; }},
+                       {"ad notice hidden, fail cue", 2.15,
+                        [](GameplayScene& s) { return !s.dialog(5) && s.count("MissionFailed: no SoundsManager") == 1; }},
+                       {"dialog 3, HUD off", 3.15,
+                        [](GameplayScene& s) { return s.dialog(3) && !s.shown(s.gm->hud) && s.gm->isGameOver; }},
+                   });
+  // Not a time-out: the title stays the scene's own.
+  EXPECT_EQ(g.gm->GameOverTitile->sprite.path, "sprites/level_failed.png");
+  EXPECT_EQ(g.pref(keys::Cash), 0);
+}
+
+TEST(GameManagerOutcome, GuardsIgnoreTheOtherOutcomeButReportEveryCall) {
+  struct Case {
+    bool completeFirst;
+  } cases[] = {{true}, {false}};
+  for (const auto& c : cases) {
+    GameplayScene g({.levelNumber = 5});
+    g.frames(2);
+    auto first = [&] { c.completeFirst ? g.gm->OnLevelComplete() : g.gm->OnLevelFail(); };
+    auto second = [&] { c.completeFirst ? g.gm->OnLevelFail() : g.gm->OnLevelComplete(); };
+    first();
+    g.frames(60);
+    second();
+    first();  // a repeat of the first runs no second sequence either
+    g.frames(300);
+    EXPECT_EQ(g.gm->gameStatus, c.completeFirst ? GameStatus::LevelComplete : GameStatus::GameOver);
+    EXPECT_EQ(g.dialog(1), c.completeFirst);
+    EXPECT_EQ(g.dialog(3), !c.completeFirst);
+    EXPECT_EQ(g.count("ShowAdonComplete: no AdsNetwork"), c.completeFirst ? 1 : 0);
+    EXPECT_EQ(g.count("ShowAdonFailed: no AdsNetwork"), c.completeFirst ? 0 : 1);
+    // Analytics are attempted on every call, ignored ones included.
+    EXPECT_EQ(g.count("OnLevelComplete: no GameAnalytics"), c.completeFirst ? 2 : 1);
+    EXPECT_EQ(g.count("OnLevelFail: no GameAnalytics"), c.completeFirst ? 1 : 2);
+    EXPECT_EQ(g.pref(keys::Cash), c.completeFirst ? 100 : 0);
+  }
+}
+
+TEST(GameManagerOutcome, CoinsAndCheckpoints) {
+  GameplayScene g({.levelNumber = 1});
+  g.t.engine.prefs().setInt(keys::Cash, 40);
+  g.frames(2);
+  g.gm->OnCoinsCount(7);
+  g.gm->OnCoinPickAtCheckPoint();
+  EXPECT_EQ(g.gm->CoinsCountTxt->text, "12");  // 7 + 5
+  EXPECT_EQ(g.gm->TotalCoinsCount, 1);
+  g.gm->OnCheckPoint(5, 2);
+  EXPECT_EQ(g.gm->CheckpointText->text, "5 / 2");
+  g.gm->OnLevelComplete();
+  g.until([&] { return g.dialog(1); });
+  EXPECT_EQ(g.pref(keys::Cash), 152);  // 40 + 12 picked + 100
+  EXPECT_EQ(g.gm->TotalCoinsCountTxt->text, "152");
+}
+
+TEST(GameManagerProgress, CompletionThenRetryTable) {
+  struct Case {
+    const char* name;
+    int levelNumber, levelCompleted, mode;
+    // After the completion:
+    int number, completed;
+    const char* unlocked;  // key set to 1, or null when nothing unlocks
+    int dialog;
+    // After Retry on the result dialog:
+    int numberAfterRetry, completedAfterRetry;
+  } cases[] = {
+      // N=2 < C=3, C-N=1: C=4, N=3; index 1 -> 2 unlocks levels_0_2; N=3+1=4.
+      // Retry: N=4 is not < C=4, so only the index rule: index 2 -> 1, N=4-1=3.
+      {"frontier", 2, 3, 0, 4, 4, "levels_0_2", 1, 3, 4},
+      // C=0: N=5+1=6, index 4 -> 5 unlocks levels_1_5; Retry: index 5 -> 4, N=6-1=5.
+      {"plain", 5, 0, 1, 6, 0, "levels_1_5", 1, 5, 0},
+      // Index 13 is not the last: N=14+1=15, levels_0_14 unlocked.
+      {"before last", 14, 0, 0, 15, 0, "levels_0_14", 1, 14, 0},
+      // Index 14 is the last: dialog 2, nothing saved; Retry saves 14.
+      {"last", 15, 0, 0, 15, 0, nullptr, 2, 14, 0},
+  };
+  for (const auto& c : cases) {
+    GameplayScene g({.levelNumber = c.levelNumber, .mode = c.mode, .levelCompleted = c.levelCompleted});
+    g.frames(2);
+    g.gm->OnLevelComplete();
+    g.until([&] { return g.dialog(c.dialog); });
+    g.frames(20);
+    EXPECT_EQ(g.pref(keys::Level_Number), c.number) << c.name;
+    EXPECT_EQ(g.pref(keys::Level_Completed), c.completed) << c.name;
+    if (c.unlocked) EXPECT_EQ(g.pref(c.unlocked), 1) << c.name;
+    EXPECT_EQ(g.gm->IsLastLevel, c.dialog == 2) << c.name;
+    EXPECT_EQ(g.t.engine.time().timeScale(), 0.25f) << c.name;
+    g.gm->Retry();
+    EXPECT_EQ(g.t.engine.time().timeScale(), 1.0f) << c.name;
+    EXPECT_TRUE(g.shown(g.gm->Loading)) << c.name;
+    EXPECT_EQ(g.pref(keys::Level_Number), c.numberAfterRetry) << c.name;
+    EXPECT_EQ(g.pref(keys::Level_Completed), c.completedAfterRetry) << c.name;
+    EXPECT_EQ(g.count("Retry: no GameAnalytics"), 1) << c.name;
+  }
+}
+
+TEST(GameManagerProgress, RetryWithoutACompletionChangesNothing) {
+  for (bool failFirst : {false, true}) {
+    GameplayScene g({.levelNumber = 7, .levelCompleted = 8});
+    g.frames(2);
+    if (failFirst) {
+      g.gm->OnLevelFail();
+      g.until([&] { return g.dialog(3); });
+    } else {
+      g.gm->Pause();
+    }
+    g.gm->Retry();
+    EXPECT_EQ(g.pref(keys::Level_Number), 7);
+    EXPECT_EQ(g.pref(keys::Level_Completed), 8);
+    EXPECT_EQ(g.t.engine.time().timeScale(), 1.0f);
+  }
+}
