@@ -1,7 +1,9 @@
 #include "game_types.h"
 
 #include "audio/AudioTypes.h"
+#include "camera/CameraTypes.h"
 #include "characters/CharacterTypes.h"
+#include "effects/EffectTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
 #include "levels/LevelTypes.h"
@@ -18,4 +20,6 @@ void registerGameTypes(engine::TypeRegistry& registry) {
   registerTutorialTypes(registry);
   registerLevelTypes(registry);
   registerCharacterTypes(registry);
+  registerCameraTypes(registry);
+  registerEffectTypes(registry);
 }

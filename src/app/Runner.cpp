@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
+#include "effects/EffectTypes.h"
 #include "game_types.h"
 #include "platform/audio/AudioServices.h"
 #include "platform/core/AssetStore.h"
@@ -50,6 +51,7 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   if (o.traceCapture) e->trace().setCapture(o.traceCapture);
   registerEngineTypes(e->types());
   registerGameTypes(e->types());
+  registerEffectStateHooks(*e);  // before any animator controller file is read
   if (!o.dataDir.empty())
     e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
   if (o.offline) e->device().setReachability(engine::Reachability::NotReachable);

@@ -1,0 +1,5 @@
+#include "effects/AutoTimeScale.h"
+
+#include "platform/core/Engine.h"
+
+void AutoTimeScale::onStart() { engine().time().setTimeScale(TimeScale); }
