@@ -31,6 +31,10 @@ int runCommandLine(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
   app.add_option("--assets", assetDir, "Asset folder (default: the game's)");
   app.add_flag("--offline", o.offline, "Start with no network reachability");
+  DesktopExtras extras;
+  app.add_option("--screenshot", extras.screenshotFile, "Write a PNG of the window after --after seconds of play, then quit (offscreen when there is no display)");
+  app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2)")->check(CLI::NonNegativeNumber);
+  app.add_option("--bench-render", extras.benchTarget, "Print the median frame time of a scene, or of a level number in the gameplay scene");
   std::string autoplay;
   auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Let the bot play the level: --autoplay follows its route, --autoplay=fail its failure route")
                           ->expected(0, 1);
@@ -70,7 +74,12 @@ int runCommandLine(int argc, char** argv) {
   }
   if (*events) return engine::printEvents(o.dataDir, tail, std::cout, std::cerr);
 
+  // Screenshots and the benchmark draw even without a display (SDL's offscreen driver).
+  if (!headless && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
+    o.headless = false;
+    return runDesktop(o, extras);
+  }
   o.headless = headless || !displayAvailable();
   if (o.headless) return runHeadless(o);
-  return runDesktop(o);
+  return runDesktop(o, extras);
 }

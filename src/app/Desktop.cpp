@@ -1,19 +1,224 @@
 #include "app/Desktop.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/Replay.h"
+#include "app/ReplayHandlers.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/DesktopRuntime.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+// Frames drawn before a screenshot is read: ImGui hides auto-sized windows on their first.
+constexpr int kFramesBeforeCapture = 3;
+
+// Without a display, windows go to SDL's offscreen driver (EGL, no X server).
+void useOffscreenWhenNoDisplay() {
+  if (!displayAvailable()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+}
+
+// The game pauses itself through its controller's Pause operation, found by type name as a
+// replay's `call` finds it, so the window needs no game header.
+void pauseGame(engine::Engine& e) {
+  for (auto& r : e.roots()) {
+    std::vector<engine::Behaviour*> all;
+    r->getComponentsInChildren(all, false);
+    for (auto* b : all) {
+      if (b->typeName() != "gameManager" || b->object().destroyed()) continue;
+      std::string err;
+      if (!b->typeInfo()->call(*b, "Pause", {}, engine::ArgKind::None, err)) engine::logWarning("window: cannot pause the game: " + err);
+      return;
+    }
+  }
+}
+
+bool startScene(engine::Engine& e, const RunOptions& o, std::string& error) {
+  const std::string first = o.scene.empty() ? e.buildOrder().front() : o.scene;
+  if (!e.sceneIndex(first)) {
+    error = "no scene \"" + first + "\" in the build order";
+    return false;
+  }
+  return e.loadSceneNow(first, error);
+}
+
+double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+  return std::chrono::duration<double>(b - a).count();
+}
+
+bool isNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
+
+int runBench(RunOptions o, const std::string& target) {
+  useOffscreenWhenNoDisplay();
+  // A level number plays that level in the gameplay scene; the saved progress is not touched.
+  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("pawruins-bench-" + std::to_string(::getpid()));
+  o.dataDir = scratch;
+  o.offline = true;
+  if (isNumber(target)) {
+    o.scene = "06_GamePlay";
+  } else {
+    o.scene = target;
+  }
+  std::string error;
+  engine::WindowOptions wo;
+  wo.vsync = false;
+  auto rt = engine::DesktopRuntime::open(wo, error);
+  if (!rt) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  auto e = createGameEngine(o, error);
+  if (!e) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  if (isNumber(target)) {
+    e->prefs().setInt("Level_Number", std::atoi(target.c_str()));
+    e->flushPrefs();
+  }
+  rt->attach(*e);
+  if (!startScene(*e, o, error)) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 2;
+  }
+  e->time().setTargetFrameRate(0);
+  std::vector<double> frameMs, renderMs;
+  const auto start = std::chrono::steady_clock::now();
+  auto last = start;
+  // One second to settle, then five measured.
+  while (seconds(start, last) < 6.0) {
+    rt->pollEvents(1.0f / 60.0f);
+    const auto t0 = std::chrono::steady_clock::now();
+    e->frame(1.0 / 60.0);
+    rt->present();
+    const auto t1 = std::chrono::steady_clock::now();
+    if (seconds(start, t0) >= 1.0) {
+      frameMs.push_back(seconds(last, t1) * 1000);
+      renderMs.push_back(seconds(t0, t1) * 1000);
+    }
+    last = t1;
+  }
+  std::sort(frameMs.begin(), frameMs.end());
+  std::sort(renderMs.begin(), renderMs.end());
+  const auto s = rt->stats();
+  const auto size = rt->drawableSize();
+  std::printf("bench-render %s: %zu frames at %dx%d on %s\n", target.c_str(), frameMs.size(), int(size.x), int(size.y), rt->glRenderer().c_str());
+  std::printf("median frame %.2f ms (%.0f fps); median engine frame + draw + swap %.2f ms; %d draw calls, %d instances, %d line segments, %d particles\n",
+              frameMs[frameMs.size() / 2], 1000.0 / frameMs[frameMs.size() / 2], renderMs[renderMs.size() / 2], s.drawCalls, s.instances,
+              s.lines, s.particles);
+  e.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(scratch, ec);
+  return 0;
+}
+
+}  // namespace
 
 bool displayAvailable() {
   const char* d = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (d && *d) || (w && *w);
+  const char* v = std::getenv("SDL_VIDEODRIVER");
+  return (d && *d) || (w && *w) || (v && *v);
 }
 
-int runDesktop(const RunOptions& options) {
-  // The window and renderer are not built yet: play the headless demo instead.
-  std::fprintf(stderr, "pawruins: the desktop window is not available yet; running headless\n");
-  RunOptions o = options;
-  o.headless = true;
-  if (!o.runFor && o.replayFile.empty()) o.trace = true;
-  return runHeadless(o);
+bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error) {
+  useOffscreenWhenNoDisplay();
+  engine::WindowOptions wo;
+  wo.vsync = false;
+  auto rt = engine::DesktopRuntime::open(wo, error);
+  if (!rt) return false;
+  auto e = createGameEngine(options, error);
+  if (!e) return false;
+  rt->attach(*e);
+  Replay replay;
+  if (!options.replayFile.empty() && !replay.load(options.replayFile, error)) return false;
+  ReplayHandlers handlers;
+  installReplayHandlers(handlers);
+  if (!startScene(*e, options, error)) return false;
+  const double dt = 1.0 / double(options.fps > 0 ? options.fps : 60);
+  const long long frames = std::max<long long>(kFramesBeforeCapture, static_cast<long long>(after / dt + 0.5));
+  for (long long f = 0; f < frames; ++f) {
+    // Only the last frames are drawn: the game runs as fast as it can up to them.
+    rt->setDrawing(f >= frames - kFramesBeforeCapture);
+    rt->pollEvents(float(dt));
+    replay.applyDue(*e, e->time().realTime(), handlers);
+    e->frame(dt);
+    if (f + 1 < frames) rt->present();
+  }
+  out = rt->readPixels();
+  e->flushPrefs();
+  return true;
+}
+
+int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
+  if (!extras.benchTarget.empty()) return runBench(options, extras.benchTarget);
+  if (!extras.screenshotFile.empty()) {
+    engine::FramePixels px;
+    std::string error;
+    if (!renderSceneImage(options, extras.after, px, error)) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 1;
+    }
+    if (!engine::writePng(px, extras.screenshotFile, error)) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 1;
+    }
+    std::printf("screenshot: %s (%dx%d, %d colours)\n", extras.screenshotFile.c_str(), px.width, px.height, px.distinctColours());
+    return 0;
+  }
+
+  std::string error;
+  auto rt = engine::DesktopRuntime::open({}, error);
+  if (!rt) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  auto e = createGameEngine(options, error);
+  if (!e) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 1;
+  }
+  rt->attach(*e);
+  Replay replay;
+  if (!options.replayFile.empty() && !replay.load(options.replayFile, error)) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 2;
+  }
+  ReplayHandlers handlers;
+  installReplayHandlers(handlers);
+  if (!startScene(*e, options, error)) {
+    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+    return 2;
+  }
+  auto last = std::chrono::steady_clock::now();
+  for (;;) {
+    const auto now = std::chrono::steady_clock::now();
+    // Real time, but a long stall (a dragged window) counts as a tenth of a second.
+    const double dt = std::min(0.1, seconds(last, now));
+    last = now;
+    const engine::WindowEvents ev = rt->pollEvents(float(dt));
+    if (ev.focusLost || ev.background) {
+      pauseGame(*e);
+      e->flushPrefs();
+    }
+    if (ev.quit) break;
+    replay.applyDue(*e, e->time().realTime(), handlers);
+    e->frame(dt);
+    rt->present();
+    if (e->device().quitRequested()) {
+      e->trace().emit("quit", "");
+      break;
+    }
+    if (options.runFor && e->time().realTime() >= *options.runFor) break;
+  }
+  e->flushPrefs();
+  return 0;
 }

@@ -1,0 +1,329 @@
+#include "platform/desktop/DesktopInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/desktop/KeyNames.h"
+#include "platform/render/Camera.h"
+#include "platform/rig/FreeLookRig.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/Widgets.h"
+#include "platform/world/CharacterBody.h"
+#include "platform/world/Physics.h"
+
+namespace engine {
+
+namespace {
+
+// Degrees of orbit per reference pixel dragged, and per second of full right-stick tilt.
+constexpr float kOrbitPerPixel = 0.25f;
+constexpr float kOrbitPerSecond = 150.0f;
+
+std::string keyName(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_AC_BACK:
+      return "Escape";  // the phone's back key
+    case SDLK_SPACE:
+      return "Space";
+    default:
+      break;
+  }
+  const char* n = SDL_GetKeyName(k);
+  return n ? n : "";
+}
+
+// The control (button, toggle, slider, scroll bar) a hit widget belongs to: on its object or
+// the nearest ancestor, as a tap on a button's label presses the button.
+Widget* owningControl(Widget* hit) {
+  for (SceneObject* o = hit ? &hit->object() : nullptr; o; o = o->parent()) {
+    if (auto* b = o->getComponent<Button>()) return b;
+    if (auto* t = o->getComponent<Toggle>()) return t;
+    if (auto* s = o->getComponent<Slider>()) return s;
+    if (auto* s = o->getComponent<Scrollbar>()) return s;
+  }
+  return nullptr;
+}
+
+bool interactable(Widget* w) {
+  if (auto* b = dynamic_cast<Button*>(w)) return b->acceptsTaps();
+  if (auto* t = dynamic_cast<Toggle*>(w)) return t->interactable && t->groupInteractable();
+  if (auto* s = dynamic_cast<Slider*>(w)) return s->interactable && s->groupInteractable();
+  if (auto* s = dynamic_cast<Scrollbar*>(w)) return s->interactable && s->groupInteractable();
+  return false;
+}
+
+}  // namespace
+
+DesktopInput::DesktopInput() = default;
+
+DesktopInput::~DesktopInput() {
+  if (pad_) SDL_GameControllerClose(pad_);
+}
+
+void DesktopInput::press(Engine& engine, const std::string& key) {
+  if (key.empty()) return;
+  if (held_[key]++ == 0) engine.input().pressKey(key);
+}
+
+void DesktopInput::release(Engine& engine, const std::string& key) {
+  auto it = held_.find(key);
+  if (it == held_.end() || it->second == 0) return;
+  if (--it->second == 0) engine.input().releaseKey(key);
+}
+
+void DesktopInput::releaseAll(Engine& engine) {
+  for (auto& [key, count] : held_)
+    if (count > 0) engine.input().releaseKey(key);
+  held_.clear();
+  std::fill(std::begin(dirs_), std::end(dirs_), false);
+  padStick_ = padLook_ = Vec2(0);
+  joystick_.reset();
+  if (pointerDown_) pointerUp(engine, pointerFinger_, canvas_.toWindow(engine.input().pointerPosition()));
+  engine.input().setStick(Vec2(0));
+}
+
+Widget* DesktopInput::controlAt(Engine& engine, const Vec2& reference) const {
+  return owningControl(UiHits::topmostAt(engine, reference));
+}
+
+const Widget* DesktopInput::pressedWidget() const { return pressedWidget_.get(); }
+
+void DesktopInput::dragControl(Widget& w, const Vec2& p) {
+  const Widget::Rect r = w.rect();
+  const Vec2 e = glm::max(r.extent(), Vec2(1e-3f));
+  if (auto* s = dynamic_cast<Slider*>(&w)) {
+    const float t = std::clamp((p.x - r.min.x) / e.x, 0.0f, 1.0f);
+    s->setValue(s->minValue + t * (s->maxValue - s->minValue));
+  } else if (auto* bar = dynamic_cast<Scrollbar*>(&w)) {
+    const bool vertical = e.y > e.x;
+    bar->setValue(std::clamp(vertical ? (p.y - r.min.y) / e.y : (p.x - r.min.x) / e.x, 0.0f, 1.0f));
+  }
+}
+
+void DesktopInput::notifyPointer(int which) {
+  SceneObject* o = pressedObject_.get();
+  if (!o) return;
+  std::vector<Behaviour*> behaviours;
+  for (auto& c : o->components())
+    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hooks() & HookPointer) && b->isActiveAndEnabled()) behaviours.push_back(b);
+  for (Behaviour* b : behaviours) {
+    if (which == 0) b->onPointerDown();
+    if (which == 1) b->onPointerDrag();
+    if (which == 2) b->onPointerUp();
+  }
+}
+
+void DesktopInput::pointerDown(Engine& engine, std::int64_t finger, const Vec2& window) {
+  const Vec2 ref = canvas_.toReference(window);
+  if (finger != kMouse && joystick_.press(finger, ref) && showTouchControls(engine)) {
+    if (joystick_.jumpHeld()) press(engine, "Space");
+    return;
+  }
+  if (finger != kMouse) joystick_.release(finger);  // hidden controls take no fingers
+  if (pointerDown_) return;  // a second finger is not a second pointer
+  pointerDown_ = true;
+  pointerFinger_ = finger;
+  engine.input().movePointer(ref);
+  engine.input().setPointerButton(0, true);
+  target_ = Target::Orbit;
+  if (Widget* hit = UiHits::topmostAt(engine, ref)) {
+    // Any widget that takes rays shields the world behind it.
+    target_ = Target::Widget;
+    Widget* control = owningControl(hit);
+    if (control && interactable(control)) {
+      pressedWidget_ = control;
+      dragControl(*control, ref);
+    }
+    return;
+  }
+  if (Camera* cam = Camera::main(engine)) {
+    const Vec2 pixel(window.x * pixelsPerPoint_, (canvas_.windowSize().y - window.y) * pixelsPerPoint_);
+    const CameraRay ray = cam->screenPointToRay(pixel);
+    if (auto hit = Physics::raycast(engine, ray.origin, ray.direction, cam->farClip, Physics::kAllLayers, true); hit && hit->object) {
+      target_ = Target::World;
+      pressedObject_ = hit->object;
+      notifyPointer(0);
+    }
+  }
+}
+
+void DesktopInput::pointerMove(Engine& engine, std::int64_t finger, const Vec2& window) {
+  const Vec2 ref = canvas_.toReference(window);
+  if (finger != kMouse) joystick_.move(finger, ref);
+  if (pointerDown_ && finger != pointerFinger_) return;
+  const Vec2 before = engine.input().pointerPosition();
+  engine.input().movePointer(ref);
+  if (!pointerDown_) return;
+  if (target_ == Target::Widget) {
+    if (Widget* w = pressedWidget_.get()) dragControl(*w, ref);
+  } else if (target_ == Target::Orbit) {
+    orbit_ += ref - before;
+  }
+}
+
+void DesktopInput::pointerUp(Engine& engine, std::int64_t finger, const Vec2& window) {
+  const Vec2 ref = canvas_.toReference(window);
+  if (finger != kMouse && joystick_.release(finger)) {
+    release(engine, "Space");
+    return;
+  }
+  if (!pointerDown_ || finger != pointerFinger_) return;
+  pointerDown_ = false;
+  engine.input().movePointer(ref);
+  engine.input().setPointerButton(0, false);
+  if (target_ == Target::Widget) {
+    // A tap counts when it ends on the control it began on, as with a finger on a phone.
+    Widget* w = pressedWidget_.get();
+    if (w && controlAt(engine, ref) == w) {
+      if (auto* b = dynamic_cast<Button*>(w)) b->click();
+      if (auto* t = dynamic_cast<Toggle*>(w)) t->click();
+    }
+  } else if (target_ == Target::World) {
+    notifyPointer(2);
+  }
+  pressedWidget_.reset();
+  pressedObject_.reset();
+  target_ = Target::None;
+}
+
+void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& req) {
+  const float winH = canvas_.windowSize().y, winW = canvas_.windowSize().x;
+  switch (e.type) {
+    case SDL_QUIT:
+      req.quit = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+      req.background = true;
+      releaseAll(engine);
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        req.focusLost = true;
+        releaseAll(engine);
+      }
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      if (e.key.repeat) break;
+      const bool down = e.type == SDL_KEYDOWN;
+      const SDL_Keycode k = e.key.keysym.sym;
+      if (down && (k == SDLK_F11 || ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+        req.toggleFullscreen = true;
+        break;
+      }
+      last_ = Device::Keyboard;
+      switch (k) {
+        case SDLK_w: case SDLK_UP: dirs_[0] = down; break;
+        case SDLK_s: case SDLK_DOWN: dirs_[1] = down; break;
+        case SDLK_a: case SDLK_LEFT: dirs_[2] = down; break;
+        case SDLK_d: case SDLK_RIGHT: dirs_[3] = down; break;
+        default: break;
+      }
+      down ? press(engine, keyName(k)) : release(engine, keyName(k));
+      break;
+    }
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
+      last_ = Device::Mouse;
+      const Vec2 p(float(e.button.x), float(e.button.y));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        down ? pointerDown(engine, kMouse, p) : pointerUp(engine, kMouse, p);
+      } else {
+        // Right and middle buttons are only reported; they never tap.
+        engine.input().setPointerButton(e.button.button == SDL_BUTTON_RIGHT ? 1 : 2, down);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      last_ = Device::Mouse;
+      pointerMove(engine, kMouse, Vec2(float(e.motion.x), float(e.motion.y)));
+      // Right-button drags orbit the camera wherever they start.
+      if ((e.motion.state & SDL_BUTTON_RMASK) && !pointerDown_) orbit_ += Vec2(float(e.motion.xrel), -float(e.motion.yrel)) / canvas_.scale();
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+      last_ = Device::Touch;
+      const Vec2 p(e.tfinger.x * winW, e.tfinger.y * winH);
+      const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
+      if (e.type == SDL_FINGERDOWN) pointerDown(engine, id, p);
+      if (e.type == SDL_FINGERMOTION) pointerMove(engine, id, p);
+      if (e.type == SDL_FINGERUP) pointerUp(engine, id, p);
+      break;
+    }
+    case SDL_CONTROLLERDEVICEADDED:
+      if (!pad_) pad_ = SDL_GameControllerOpen(e.cdevice.which);
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      if (pad_ && SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad_)) == e.cdevice.which) {
+        SDL_GameControllerClose(pad_);
+        pad_ = nullptr;
+        padStick_ = padLook_ = Vec2(0);
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION: {
+      const float v = gamepadAxis(e.caxis.value);
+      if (v != 0) last_ = Device::Gamepad;
+      // Screen y grows downwards; the stick's forward is up.
+      switch (e.caxis.axis) {
+        case SDL_CONTROLLER_AXIS_LEFTX: padStick_.x = v; break;
+        case SDL_CONTROLLER_AXIS_LEFTY: padStick_.y = -v; break;
+        case SDL_CONTROLLER_AXIS_RIGHTX: padLook_.x = v; break;
+        case SDL_CONTROLLER_AXIS_RIGHTY: padLook_.y = -v; break;
+        default: break;
+      }
+      break;
+    }
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP: {
+      last_ = Device::Gamepad;
+      const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      std::string key;
+      switch (e.cbutton.button) {
+        case SDL_CONTROLLER_BUTTON_A: key = "Space"; break;
+        case SDL_CONTROLLER_BUTTON_B: case SDL_CONTROLLER_BUTTON_BACK: key = "Escape"; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: key = "Up"; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key = "Down"; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key = "Left"; break;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "Right"; break;
+        default: break;
+      }
+      down ? press(engine, key) : release(engine, key);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+bool DesktopInput::showTouchControls(Engine& engine) const {
+  return last_ == Device::Touch && engine.findComponent<CharacterBody>() != nullptr;
+}
+
+void DesktopInput::finishRound(Engine& engine, float realDelta) {
+  // The stick: the touch joystick while a finger holds it, else the gamepad, else the keys.
+  Vec2 stick = stickFromKeys(dirs_[0], dirs_[1], dirs_[2], dirs_[3]);
+  if (glm::length(padStick_) > 0) stick = padStick_;
+  if (glm::length(joystick_.stick()) > 0) stick = joystick_.stick();
+  engine.input().setStick(stick);
+
+  if (pointerDown_ && target_ == Target::World) notifyPointer(1);
+
+  Vec2 orbit = orbit_ * kOrbitPerPixel + padLook_ * (kOrbitPerSecond * realDelta);
+  orbit_ = Vec2(0);
+  if (orbit.x == 0 && orbit.y == 0) return;
+  for (auto& root : engine.roots()) {
+    std::vector<FreeLookRig*> rigs;
+    root->getComponentsInChildren<FreeLookRig>(rigs, false);
+    // Dragging right swings the camera round to the right; dragging up lowers it to look up.
+    for (FreeLookRig* r : rigs) r->orbit(orbit.x, -orbit.y);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+#include "platform/desktop/CanvasMapping.h"
+#include "platform/desktop/TouchJoystick.h"
+#include "platform/ui/Widget.h"
+
+union SDL_Event;
+struct _SDL_GameController;
+
+namespace engine {
+
+class Engine;
+class Widget;
+
+// What the window and the app's life cycle asked for during one round of events.
+struct WindowRequests {
+  bool quit = false;
+  bool focusLost = false;
+  bool background = false;
+  bool toggleFullscreen = false;
+};
+
+// The input devices of the desktop and the phone, into the engine's input: the keyboard
+// (WASD/arrows to the stick, keys by name, Space to jump, Escape), the mouse and touch as the
+// pointer (in reference-canvas pixels), gamepads (left stick, A = Space, B = Escape, d-pad as
+// arrow keys, right stick orbits), an on-screen joystick and jump button for touch play.
+// Taps go to the topmost interactable widget first, then to colliders under the pointer, and
+// drags that start on neither orbit the follow camera rigs.
+class DesktopInput {
+ public:
+  DesktopInput();
+  ~DesktopInput();
+  DesktopInput(const DesktopInput&) = delete;
+  DesktopInput& operator=(const DesktopInput&) = delete;
+
+  // The window's layout for this round: points, and pixels per point.
+  void setWindow(const CanvasMapping& canvas, float pixelsPerPoint) {
+    canvas_ = canvas;
+    pixelsPerPoint_ = pixelsPerPoint;
+  }
+  void handle(const SDL_Event& e, Engine& engine, WindowRequests& requests);
+  // After the round of events: the stick, drags on colliders and the rigs' orbit.
+  void finishRound(Engine& engine, float realDelta);
+  // Lets go of everything held (the window lost focus: no key stays down).
+  void releaseAll(Engine& engine);
+
+  const Widget* pressedWidget() const;
+  // The on-screen controls show while touch is the last device used and the scene has a body
+  // to steer.
+  bool showTouchControls(Engine& engine) const;
+  const TouchJoystick& joystick() const { return joystick_; }
+
+ private:
+  enum class Device { Keyboard, Mouse, Touch, Gamepad };
+  static constexpr std::int64_t kMouse = -1;
+
+  void press(Engine& engine, const std::string& key);
+  void release(Engine& engine, const std::string& key);
+  void pointerDown(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+  void pointerMove(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+  void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+  Widget* controlAt(Engine& engine, const Vec2& reference) const;
+  void dragControl(Widget& w, const Vec2& reference);
+  void notifyPointer(int which);
+
+  CanvasMapping canvas_;
+  float pixelsPerPoint_ = 1;
+  Device last_ = Device::Keyboard;
+  std::map<std::string, int> held_;  // a key held by several sources counts once
+  bool dirs_[4] = {false, false, false, false};  // up, down, left, right
+  Vec2 padStick_{0}, padLook_{0};
+  _SDL_GameController* pad_ = nullptr;
+  TouchJoystick joystick_;
+  // The finger that acts as the pointer (kMouse for the mouse), while one is down.
+  std::int64_t pointerFinger_ = 0;
+  bool pointerDown_ = false;
+  enum class Target { None, Widget, World, Orbit } target_ = Target::None;
+  Ref<SceneObject> pressedObject_;  // the collider's object under a world press
+  Ref<Widget> pressedWidget_;        // the control under a widget press
+  Vec2 orbit_{0};  // reference pixels dragged this round
+};
+
+}  // namespace engine

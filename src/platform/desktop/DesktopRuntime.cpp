@@ -1,0 +1,286 @@
+#include "platform/desktop/DesktopRuntime.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <stb_image_write.h>
+
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/MeshCache.h"
+#include "platform/desktop/RigPlacement.h"
+#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/TextureCache.h"
+#include "platform/desktop/UiRenderer.h"
+
+namespace engine {
+
+namespace {
+constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
+}  // namespace
+
+int FramePixels::distinctColours(int minPixels) const {
+  std::unordered_map<std::uint32_t, int> counts;
+  for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    std::uint32_t c;
+    std::memcpy(&c, &rgba[i], 4);
+    ++counts[c];
+  }
+  int n = 0;
+  for (auto& [c, k] : counts)
+    if (k >= minPixels) ++n;
+  return n;
+}
+
+// Owners of the SDL pieces, released in the reverse order of their making.
+struct SdlVideo {
+  bool ok = false;
+  SdlVideo() { ok = SDL_InitSubSystem(kSubsystems) == 0; }
+  ~SdlVideo() {
+    if (ok) SDL_QuitSubSystem(kSubsystems);
+  }
+};
+struct SdlWindow {
+  SDL_Window* w = nullptr;
+  ~SdlWindow() {
+    if (w) SDL_DestroyWindow(w);
+  }
+};
+struct SdlGlContext {
+  SDL_GLContext c = nullptr;
+  ~SdlGlContext() {
+    if (c) SDL_GL_DeleteContext(c);
+  }
+};
+
+struct DesktopRuntime::Impl {
+  SdlVideo video;
+  SdlWindow window;
+  SdlGlContext context;
+  // GL objects below are released while the context still exists (members go in reverse).
+  std::unique_ptr<TextureCache> textures;
+  std::unique_ptr<MeshCache> meshes;
+  std::unique_ptr<SceneRenderer> scene;
+  std::unique_ptr<UiRenderer> ui;
+  DesktopInput input;
+  Engine* engine = nullptr;
+  bool drawing = true;
+  bool vsync = false;
+  Uint64 lastPresent = 0;
+  Uint64 lastDraw = 0;
+
+  CanvasMapping canvas() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window.w, &w, &h);
+    return CanvasMapping(float(std::max(w, 1)), float(std::max(h, 1)));
+  }
+  float pixelsPerPoint() const {
+    int w = 0, h = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window.w, &w, &h);
+    SDL_GL_GetDrawableSize(window.w, &dw, &dh);
+    return w > 0 ? float(dw) / float(w) : 1.0f;
+  }
+  Vec2 drawable() const {
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window.w, &dw, &dh);
+    return Vec2(float(dw), float(dh));
+  }
+
+  void renderFrame() {
+    if (!engine || !drawing) return;
+    const Vec2 size = drawable();
+    engine->device().setScreenSize(size);
+    placeRigs(*engine);
+    scene->draw(*engine, int(size.x), int(size.y));
+    UiOverlay overlay;
+    overlay.pressed = input.pressedWidget();
+    if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;
+    lastDraw = now;
+    ui->draw(*engine, canvas(), pixelsPerPoint(), overlay, dt);
+  }
+};
+
+namespace {
+// Draws in the engine's render step, so onPostRender follows the finished image.
+class DesktopRenderSystem : public EngineSystem {
+ public:
+  explicit DesktopRenderSystem(DesktopRuntime::Impl& impl) : impl_(impl) {}
+  void render() override { impl_.renderFrame(); }
+
+ private:
+  DesktopRuntime::Impl& impl_;
+};
+}  // namespace
+
+DesktopRuntime::DesktopRuntime(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+DesktopRuntime::~DesktopRuntime() = default;
+
+std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std::string& error) {
+  auto impl = std::make_unique<Impl>();
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (!impl->video.ok) {
+    error = std::string("window: SDL could not start its video (driver ") + (driver ? driver : "default") + "): " + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  impl->window.w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!impl->window.w) {
+    error = std::string("window: cannot open a ") + std::to_string(o.width) + "x" + std::to_string(o.height) +
+            " OpenGL window on video driver " + SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
+    return nullptr;
+  }
+  impl->context.c = SDL_GL_CreateContext(impl->window.w);
+  if (!impl->context.c) {
+    error = std::string("window: no OpenGL 3.3 core context on video driver ") + SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
+    return nullptr;
+  }
+  impl->vsync = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
+  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  SDL_GameControllerEventState(SDL_ENABLE);
+  for (int i = 0; i < SDL_NumJoysticks(); ++i)
+    if (SDL_IsGameController(i)) {
+      SDL_Event added{};
+      added.type = SDL_CONTROLLERDEVICEADDED;
+      added.cdevice.which = i;
+      SDL_PushEvent(&added);
+    }
+
+  // Placeholder stores until an engine is attached: caches need its asset folders.
+  auto rt = std::unique_ptr<DesktopRuntime>(new DesktopRuntime(std::move(impl)));
+  return rt;
+}
+
+void DesktopRuntime::attach(Engine& engine) {
+  Impl& m = *impl_;
+  m.engine = &engine;
+  // Caches are per engine: its asset folders may differ from the last one's.
+  m.ui.reset();
+  m.scene.reset();
+  m.meshes = std::make_unique<MeshCache>(engine.assets());
+  m.textures = std::make_unique<TextureCache>(engine.assets());
+  m.scene = std::make_unique<SceneRenderer>(*m.meshes, *m.textures);
+  std::string error;
+  if (!m.scene->init(error)) logError(error);
+  m.ui = std::make_unique<UiRenderer>(*m.textures);
+  if (!m.ui->init(kFontFile, error)) logError(error);
+  engine.addSystem(std::make_unique<DesktopRenderSystem>(m));
+  engine.device().setScreenSize(m.drawable());
+  engine.device().setUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
+}
+
+WindowEvents DesktopRuntime::pollEvents(float realDelta) {
+  Impl& m = *impl_;
+  WindowEvents out;
+  if (!m.engine) return out;
+  m.input.setWindow(m.canvas(), m.pixelsPerPoint());
+  m.engine->device().setScreenSize(m.drawable());
+  WindowRequests req;
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) {
+    m.input.handle(e, *m.engine, req);
+    if (req.toggleFullscreen) {
+      req.toggleFullscreen = false;
+      toggleFullscreen();
+      m.input.setWindow(m.canvas(), m.pixelsPerPoint());
+    }
+    if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) m.input.setWindow(m.canvas(), m.pixelsPerPoint());
+  }
+  m.input.finishRound(*m.engine, realDelta);
+  out.quit = req.quit;
+  out.focusLost = req.focusLost;
+  out.background = req.background;
+  return out;
+}
+
+void DesktopRuntime::setDrawing(bool on) { impl_->drawing = on; }
+
+void DesktopRuntime::present() {
+  Impl& m = *impl_;
+  if (m.engine) {
+    if (m.engine->device().keepScreenOn())
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
+  }
+  SDL_GL_SwapWindow(m.window.w);
+  // Keep to the target frame rate when the swap does not wait for the screen.
+  const int fps = m.engine ? m.engine->time().targetFrameRate() : 60;
+  const double freq = double(SDL_GetPerformanceFrequency());
+  if (fps > 0 && !m.vsync && m.lastPresent) {
+    const double spent = double(SDL_GetPerformanceCounter() - m.lastPresent) / freq;
+    const double wait = 1.0 / fps - spent;
+    if (wait > 0.001) SDL_Delay(Uint32(wait * 1000.0));
+  }
+  m.lastPresent = SDL_GetPerformanceCounter();
+}
+
+FramePixels DesktopRuntime::readPixels() const {
+  FramePixels px;
+  const Vec2 size = impl_->drawable();
+  px.width = int(size.x);
+  px.height = int(size.y);
+  std::vector<unsigned char> raw(std::size_t(px.width) * px.height * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, px.width, px.height, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  // GL rows start at the bottom; pictures start at the top. The window is opaque.
+  px.rgba.resize(raw.size());
+  const std::size_t row = std::size_t(px.width) * 4;
+  for (int y = 0; y < px.height; ++y) std::memcpy(&px.rgba[y * row], &raw[(px.height - 1 - y) * row], row);
+  for (std::size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
+  return px;
+}
+
+bool DesktopRuntime::writePng(const std::filesystem::path& file, std::string& error) const { return engine::writePng(readPixels(), file, error); }
+
+bool writePng(const FramePixels& px, const std::filesystem::path& file, std::string& error) {
+  if (px.width <= 0 || px.height <= 0) {
+    error = "screenshot: the window has no pixels";
+    return false;
+  }
+  if (!stbi_write_png(file.string().c_str(), px.width, px.height, 4, px.rgba.data(), px.width * 4)) {
+    error = "screenshot: cannot write " + file.string() + " (is the folder there and writable?)";
+    return false;
+  }
+  return true;
+}
+
+RenderStats DesktopRuntime::stats() const {
+  RenderStats s;
+  if (!impl_->scene) return s;
+  const auto& r = impl_->scene->stats();
+  s.drawCalls = r.drawCalls;
+  s.instances = r.instances;
+  s.lines = r.lines;
+  s.particles = r.particles;
+  return s;
+}
+
+std::string DesktopRuntime::glRenderer() const {
+  const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const auto* v = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  return std::string(r ? r : "?") + ", " + (v ? v : "?") + ", video driver " + SDL_GetCurrentVideoDriver();
+}
+
+Vec2 DesktopRuntime::drawableSize() const { return impl_->drawable(); }
+
+void DesktopRuntime::toggleFullscreen() {
+  SDL_Window* w = impl_->window.w;
+  const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace engine {
+
+class Engine;
+
+struct WindowOptions {
+  std::string title = "Paw Ruins";
+  int width = 1280;
+  int height = 720;
+  bool vsync = true;
+  bool fullscreen = false;
+};
+
+// What one round of window events asked the game for.
+struct WindowEvents {
+  bool quit = false;
+  bool focusLost = false;   // the window went to the back: pause
+  bool background = false;  // the app went to the background (phones): pause and save
+};
+
+// A drawn frame read back from the GPU: RGBA rows, top row first.
+struct FramePixels {
+  int width = 0;
+  int height = 0;
+  std::vector<unsigned char> rgba;
+  // Colours that appear at least `minPixels` times (a blank frame has one).
+  int distinctColours(int minPixels = 1) const;
+};
+
+// Writes the pixels as a PNG file. False with the reason when it cannot.
+bool writePng(const FramePixels& pixels, const std::filesystem::path& file, std::string& error);
+
+struct RenderStats {
+  int drawCalls = 0;
+  int instances = 0;
+  int lines = 0;
+  int particles = 0;
+};
+
+// The game's window: SDL2 with an OpenGL 3.3 core context (libepoxy), the world renderer, the
+// widgets drawn through Dear ImGui, the input devices and screenshots. Attach it to an engine
+// and it draws in the render step of each engine frame.
+class DesktopRuntime {
+ public:
+  // Null, with the reason, when no window or GL context can be made.
+  static std::unique_ptr<DesktopRuntime> open(const WindowOptions& options, std::string& error);
+  ~DesktopRuntime();
+  DesktopRuntime(const DesktopRuntime&) = delete;
+  DesktopRuntime& operator=(const DesktopRuntime&) = delete;
+
+  // Draw this engine's frames and feed it the input devices. One engine at a time; attaching
+  // another replaces the first (which must then not run frames any more).
+  void attach(Engine& engine);
+  // Reads the window's events into the attached engine's input (call before Engine::frame).
+  WindowEvents pollEvents(float realDelta);
+  // Frames drawn by Engine::frame are skipped while this is off (fast-forward to a screenshot).
+  void setDrawing(bool on);
+  // Shows the drawn frame; sleeps to keep to the engine's target frame rate when vsync does not.
+  void present();
+  // The frame drawn last, before present().
+  FramePixels readPixels() const;
+  bool writePng(const std::filesystem::path& file, std::string& error) const;
+
+  RenderStats stats() const;
+  std::string glRenderer() const;
+  Vec2 drawableSize() const;
+  void toggleFullscreen();
+
+  struct Impl;
+
+ private:
+  explicit DesktopRuntime(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine

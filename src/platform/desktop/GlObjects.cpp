@@ -1,0 +1,48 @@
+#include "platform/desktop/GlObjects.h"
+
+namespace engine::gl {
+
+namespace {
+GLuint compileStage(GLenum type, const char* src, const char* name, std::string& error) {
+  const GLuint s = glCreateShader(type);
+  glShaderSource(s, 1, &src, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    error = std::string("shader \"") + name + "\" (" + (type == GL_VERTEX_SHADER ? "vertex" : "fragment") + "): " + log;
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+}  // namespace
+
+ProgramName buildProgram(const char* name, const char* vs, const char* fs, std::string& error) {
+  const GLuint v = compileStage(GL_VERTEX_SHADER, vs, name, error);
+  if (!v) return {};
+  const GLuint f = compileStage(GL_FRAGMENT_SHADER, fs, name, error);
+  if (!f) {
+    glDeleteShader(v);
+    return {};
+  }
+  ProgramName p(glCreateProgram());
+  glAttachShader(p.get(), v);
+  glAttachShader(p.get(), f);
+  glLinkProgram(p.get());
+  glDeleteShader(v);
+  glDeleteShader(f);
+  GLint ok = 0;
+  glGetProgramiv(p.get(), GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[2048] = {};
+    glGetProgramInfoLog(p.get(), sizeof log, nullptr, log);
+    error = std::string("shader \"") + name + "\" (link): " + log;
+    return {};
+  }
+  return p;
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,78 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/desktop/GlObjects.h"
+#include "platform/desktop/ParticleSim.h"
+
+namespace engine {
+
+class Engine;
+class Camera;
+class MeshCache;
+class TextureCache;
+struct GpuMesh;
+
+// Draws the world as the drawing camera sees it: mesh and sprite renderers (instanced, one
+// draw per mesh and texture), one directional light and up to eight point lights, linear fog,
+// line renderers, particle effects, and the full-screen fog pass when the camera asks for the
+// depth texture. With no camera, the frame is cleared to black.
+class SceneRenderer {
+ public:
+  struct Stats {
+    int drawCalls = 0;
+    int instances = 0;
+    int lines = 0;
+    int particles = 0;
+  };
+
+  SceneRenderer(MeshCache& meshes, TextureCache& textures);
+  ~SceneRenderer();
+  // False with the shader log when a program does not build.
+  bool init(std::string& error);
+  // Draws into the default framebuffer of `width` x `height` pixels.
+  void draw(Engine& engine, int width, int height);
+  const Stats& stats() const { return stats_; }
+
+  struct Instance {
+    float model[16];
+    float color[4];
+    float emission[4];
+    float uvST[4];
+  };
+  struct Item {
+    const GpuMesh* mesh = nullptr;
+    GLuint texture = 0;
+    bool unlit = false;
+    bool twoSided = false;
+    float distance = 0;  // from the camera, for back-to-front sorting
+    Instance instance;
+  };
+  struct FlatVertex {
+    float position[3];
+    float color[4];
+    float uv[2];
+  };
+
+ private:
+  void collect(Engine& engine, const Camera& camera);
+  void drawItems(std::vector<Item>& items, bool transparent);
+  void drawFlat(const std::vector<FlatVertex>& vertices, bool round);
+  void ensurePassTargets(int width, int height);
+
+  MeshCache& meshes_;
+  TextureCache& textures_;
+  gl::ProgramName lit_, flat_, pass_;
+  gl::Buffer instanceBuffer_, flatBuffer_;
+  gl::VertexArray flatVao_, passVao_;
+  gl::Framebuffer passFbo_;
+  gl::TextureName passColor_, passDepth_;
+  int passW_ = 0, passH_ = 0;
+  std::vector<Item> opaque_, transparent_;
+  std::vector<FlatVertex> lineVerts_, particleVerts_;
+  std::vector<ParticleSprite> scratch_;
+  std::vector<Instance> upload_;
+  Stats stats_;
+};
+
+}  // namespace engine

@@ -1,0 +1,149 @@
+#pragma once
+// GLSL of the world renderer: version 330 core, using nothing OpenGL ES 3.00 lacks, so the
+// phone build only swaps the first line.
+
+namespace engine::shaders {
+
+inline constexpr int kMaxPointLights = 8;
+
+inline const char* const kLitVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec3 aNrm;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aM0;
+layout(location = 4) in vec4 aM1;
+layout(location = 5) in vec4 aM2;
+layout(location = 6) in vec4 aM3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aEmission;
+layout(location = 9) in vec4 aUvST;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec3 vNrm;
+out vec2 vUv;
+out vec4 vColor;
+out vec3 vEmission;
+void main() {
+  mat4 m = mat4(aM0, aM1, aM2, aM3);
+  vec4 w = m * vec4(aPos, 1.0);
+  vWorld = w.xyz;
+  vNrm = mat3(m) * aNrm;
+  // Tiling and offset act on uvs whose v runs up; pictures are stored top row first.
+  vec2 uv = aUv * aUvST.xy + aUvST.zw;
+  vUv = vec2(uv.x, 1.0 - uv.y);
+  vColor = aColor;
+  vEmission = aEmission.rgb;
+  gl_Position = uViewProj * w;
+}
+)";
+
+inline const char* const kLitFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vWorld;
+in vec3 vNrm;
+in vec2 vUv;
+in vec4 vColor;
+in vec3 vEmission;
+uniform sampler2D uTex;
+uniform vec3 uCamPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform int uPointCount;
+uniform vec4 uPointPos[8];
+uniform vec3 uPointColor[8];
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+uniform int uUnlit;
+out vec4 frag;
+void main() {
+  vec4 base = texture(uTex, vUv) * vColor;
+  vec3 c = base.rgb;
+  if (uUnlit == 0) {
+    vec3 n = normalize(vNrm);
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
+    for (int i = 0; i < uPointCount; ++i) {
+      vec3 toLight = uPointPos[i].xyz - vWorld;
+      float dist = length(toLight);
+      float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
+      light += uPointColor[i] * (att * att) * max(dot(n, toLight / max(dist, 1e-4)), 0.0);
+    }
+    c *= light;
+  }
+  c += vEmission;
+  if (uFog.z > 0.5) {
+    float f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+    c = mix(uFogColor, c, f);
+  }
+  frag = vec4(c, base.a);
+}
+)";
+
+// Lines and particles: coloured, unlit, camera-facing quads built on the CPU.
+inline const char* const kFlatVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uViewProj;
+out vec3 vWorld;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vWorld = aPos;
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * vec4(aPos, 1.0);
+}
+)";
+
+inline const char* const kFlatFragment = R"(#version 330 core
+precision mediump float;
+in vec3 vWorld;
+in vec4 vColor;
+in vec2 vUv;
+uniform vec3 uCamPos;
+uniform vec3 uFog;
+uniform vec3 uFogColor;
+uniform int uRound;
+out vec4 frag;
+void main() {
+  vec4 c = vColor;
+  if (uRound != 0) c.a *= 1.0 - smoothstep(0.5, 1.0, length(vUv * 2.0 - 1.0));
+  if (uFog.z > 0.5) {
+    float f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
+    c.rgb = mix(uFogColor, c.rgb, f);
+  }
+  frag = c;
+}
+)";
+
+// The full-screen fog pass: the drawn image mixed towards the fog colour by view depth.
+inline const char* const kPassVertex = R"(#version 330 core
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vUv = p;
+  gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline const char* const kPassFragment = R"(#version 330 core
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uColor;
+uniform sampler2D uDepth;
+uniform vec2 uClip;
+uniform vec2 uFog;
+uniform vec4 uFogColor;
+out vec4 frag;
+void main() {
+  vec3 c = texture(uColor, vUv).rgb;
+  float z = texture(uDepth, vUv).r * 2.0 - 1.0;
+  float n = uClip.x, f = uClip.y;
+  float depth = 2.0 * n * f / (f + n - z * (f - n));
+  float amount = clamp((depth - uFog.x) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0) * uFogColor.a;
+  frag = vec4(mix(c, uFogColor.rgb, amount), 1.0);
+}
+)";
+
+}  // namespace engine::shaders

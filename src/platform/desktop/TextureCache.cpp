@@ -1,0 +1,52 @@
+#include "platform/desktop/TextureCache.h"
+
+#include <stb_image.h>
+
+#include "platform/core/AssetStore.h"
+#include "platform/core/Log.h"
+
+namespace engine {
+
+namespace {
+gl::TextureName upload(int w, int h, const unsigned char* rgba) {
+  gl::TextureName t = gl::makeTexture();
+  glBindTexture(GL_TEXTURE_2D, t.get());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  // Repeat, so material tiling and scrolling offsets wrap.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  return t;
+}
+}  // namespace
+
+TextureCache::TextureCache(AssetStore& assets) : assets_(assets) {
+  const unsigned char px[4] = {255, 255, 255, 255};
+  white_ = upload(1, 1, px);
+}
+
+GLuint TextureCache::get(const std::string& relative) {
+  if (relative.empty()) return white_.get();
+  if (auto it = textures_.find(relative); it != textures_.end()) return it->second ? it->second.get() : white_.get();
+  gl::TextureName& slot = textures_[relative];
+  const auto file = assets_.resolve(relative);
+  if (file.empty()) {
+    logWarning("renderer: no picture \"" + relative + "\" in the asset or generated folders; drawn white");
+    return white_.get();
+  }
+  int w = 0, h = 0, n = 0;
+  // Rows are kept top first: texture coordinate v = 0 is the picture's top row.
+  unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+  if (!data) {
+    logWarning("renderer: cannot read picture " + file.string() + " (" + stbi_failure_reason() + "); drawn white");
+    return white_.get();
+  }
+  slot = upload(w, h, data);
+  stbi_image_free(data);
+  return slot.get();
+}
+
+}  // namespace engine
