@@ -5,6 +5,7 @@
 #include "frontend/LoadingBarFill.h"
 #include "frontend/MainMenuController.h"
 #include "frontend/ModeSelection.h"
+#include "frontend/PanelToggle.h"
 #include "frontend/Splash.h"
 #include "frontend/UpgradePlayerStat.h"
 #include "frontend/VehicleSelection.h"
@@ -25,4 +26,5 @@ void registerFrontendTypes(engine::TypeRegistry& registry) {
   registry.add<Loading>("Loading");
   registry.add<playerStoreManager>("playerStoreManager");
   registry.add<swipe>("swipe");
+  registry.add<PanelToggle>("PanelToggle");
 }
