@@ -65,6 +65,9 @@ void gameManager::onStart() {
   }
   setRigBinding(true);
   startSequence(changeFreelookProperty());
+  engine::logInfo("gameManager: level " + std::to_string(LevelNumber + 1) + " of mode " +
+                  std::to_string(engine().prefs().getInt(keys::SceneNumber)) + " started" +
+                  (currentLevel() && currentLevel()->IfLevelConsistTime ? ", timed" : ""));
   if (auto* g = gameplay::analyticsFor("gameManager.onStart")) g->LevelStarted(levelNumberText());
 }
 
