@@ -175,4 +175,5 @@ TEST(RateUsPopup, ShownFromTheThirdCheckUntilTheLinkIsFollowed) {
   rate->CheckForRateUs();
   EXPECT_FALSE(popupObj->activeSelf());
   EXPECT_EQ(RateUs::RateUsCount, 4);  // the check after the link stops before counting
+  RateUs::RateUsCount = 0;  // it lives for the process; later tests start a fresh run
 }
