@@ -327,30 +327,12 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDisable(GL_BLEND);
   drawItems(opaque_, false);
 
-  glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
-  drawItems(transparent_, true);
-
-  const GLuint flat = flat_.get();
-  glUseProgram(flat);
-  glUniformMatrix4fv(loc(flat, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(loc(flat, "uCamPos"), 1, glm::value_ptr(camPos));
-  glUniform3fv(loc(flat, "uFog"), 1, glm::value_ptr(fog));
-  glUniform3fv(loc(flat, "uFogColor"), 1, glm::value_ptr(Vec3(settings.fogColor)));
-  glDisable(GL_CULL_FACE);
-  drawFlat(lineVerts_, false);
-  // Particles glow: added onto what is behind them.
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-  drawFlat(particleVerts_, true);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_TRUE);
-  glFrontFace(GL_CCW);
-
   if (pass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthFunc(GL_ALWAYS);
+    glDepthMask(GL_TRUE);
     const GLuint p = pass_.get();
     glUseProgram(p);
     glActiveTexture(GL_TEXTURE0);
@@ -366,8 +348,38 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     glBindVertexArray(0);
     glActiveTexture(GL_TEXTURE0);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
     ++stats_.drawCalls;
   }
+  // See-through surfaces, lines and particles come after the pass (their depth is not in the
+  // depth texture): they get the linear fog in their own shaders.
+  const Vec3 flatFog(settings.fogStart, settings.fogEnd, settings.fog || pass ? 1.0f : 0.0f);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_CULL_FACE);
+  if (!transparent_.empty()) {
+    glUseProgram(lit);
+    glUniform3fv(loc(lit, "uFog"), 1, glm::value_ptr(flatFog));
+    drawItems(transparent_, true);
+  }
+  const GLuint flat = flat_.get();
+  glUseProgram(flat);
+  glUniformMatrix4fv(loc(flat, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+  glUniform3fv(loc(flat, "uCamPos"), 1, glm::value_ptr(camPos));
+  glUniform3fv(loc(flat, "uFog"), 1, glm::value_ptr(flatFog));
+  glUniform3fv(loc(flat, "uFogColor"), 1, glm::value_ptr(Vec3(settings.fogColor)));
+  glDisable(GL_CULL_FACE);
+  drawFlat(lineVerts_, false);
+  // Particles glow: added onto what is behind them.
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  drawFlat(particleVerts_, true);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_TRUE);
+  glFrontFace(GL_CCW);
+
   glUseProgram(0);
 }
 

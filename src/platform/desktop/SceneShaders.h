@@ -117,7 +117,7 @@ void main() {
 }
 )";
 
-// The full-screen fog pass: the drawn image mixed towards the fog colour by view depth.
+// The full-screen fog pass: the drawn meshes mixed towards the fog colour by view depth.
 inline const char* const kPassVertex = R"(#version 330 core
 out vec2 vUv;
 void main() {
@@ -143,6 +143,9 @@ void main() {
   float depth = 2.0 * n * f / (f + n - z * (f - n));
   float amount = clamp((depth - uFog.x) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0) * uFogColor.a;
   frag = vec4(mix(c, uFogColor.rgb, amount), 1.0);
+  // The scene's depth goes on, so lasers and particles drawn after the pass are still hidden
+  // behind walls.
+  gl_FragDepth = texture(uDepth, vUv).r;
 }
 )";
 

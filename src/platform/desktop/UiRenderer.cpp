@@ -124,7 +124,7 @@ void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Tex
   }
 }
 
-void UiRenderer::drawImage(ImDrawList& dl, const CanvasMapping& canvas, const Image& img, float alpha) {
+void UiRenderer::drawImage(ImDrawList& dl, const CanvasMapping& canvas, const Image& img, float alpha, const Widget* pressed) {
   Widget::Rect r = img.rect();
   if (img.preserveAspect && img.sprite.width > 0 && img.sprite.height > 0) {
     // Largest rectangle of the sprite's shape inside the widget, centred.
@@ -138,7 +138,18 @@ void UiRenderer::drawImage(ImDrawList& dl, const CanvasMapping& canvas, const Im
     r.min = c - e * 0.5f;
     r.max = c + e * 0.5f;
   }
-  const ImU32 col = rgba(img.color, alpha);
+  // The image of a button or toggle shows the control's state by its tint: darker while
+  // pressed, greyed and half transparent while it takes no taps.
+  Color tint(1);
+  const SceneObject& o = img.object();
+  const Button* button = o.getComponent<Button>();
+  const Toggle* toggle = o.getComponent<Toggle>();
+  const bool disabled = (button && !button->acceptsTaps()) || (toggle && !(toggle->interactable && toggle->groupInteractable()));
+  if (disabled)
+    tint = Color(0.78f, 0.78f, 0.78f, 0.5f);
+  else if (pressed && ((button && pressed == button) || (toggle && pressed == toggle)))
+    tint = Color(0.78f, 0.78f, 0.78f, 1);
+  const ImU32 col = rgba(img.color * tint, alpha);
   if ((col >> IM_COL32_A_SHIFT) == 0) return;
   const GLuint tex = img.sprite.valid() ? textures_.get(img.sprite.path) : textures_.white();
   const auto tris = fillTriangles(r, img.fillMethod, img.fillAmount);
@@ -182,15 +193,16 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
     windowRect(canvas, w->rect(), tl, br);
     const float rounding = std::min(br.x - tl.x, br.y - tl.y) * 0.2f;
     if (auto* img = dynamic_cast<Image*>(w)) {
-      drawImage(dl, canvas, *img, alpha);
+      drawImage(dl, canvas, *img, alpha, overlay.pressed);
     } else if (auto* text = dynamic_cast<Text*>(w)) {
       drawText(dl, canvas, *text, alpha);
     } else if (auto* button = dynamic_cast<Button*>(w)) {
       // A button draws through the image on its object; alone, it gets a plain panel.
       const bool hasImage = w->object().getComponent<Image>() != nullptr;
-      if (!hasImage) dl.AddRectFilled(tl, br, rgba({0.93f, 0.93f, 0.93f, 1}, alpha), rounding);
-      if (overlay.pressed == w) dl.AddRectFilled(tl, br, rgba({0, 0, 0, 0.25f}, alpha), rounding);
-      if (!button->acceptsTaps()) dl.AddRectFilled(tl, br, rgba({0.5f, 0.5f, 0.5f, 0.45f}, alpha), rounding);
+      if (!hasImage) {
+        const float k = !button->acceptsTaps() ? 0.6f : (overlay.pressed == w ? 0.75f : 0.93f);
+        dl.AddRectFilled(tl, br, rgba({k, k, k, 1}, alpha), rounding);
+      }
     } else if (auto* toggle = dynamic_cast<Toggle*>(w)) {
       const bool hasImage = w->object().getComponent<Image>() != nullptr;
       // The box: the object's own image, or a square at the left of the rectangle.

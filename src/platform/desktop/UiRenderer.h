@@ -36,7 +36,7 @@ class UiRenderer {
 
  private:
   void drawText(ImDrawList& dl, const CanvasMapping& canvas, const class Text& text, float alpha);
-  void drawImage(ImDrawList& dl, const CanvasMapping& canvas, const class Image& image, float alpha);
+  void drawImage(ImDrawList& dl, const CanvasMapping& canvas, const class Image& image, float alpha, const Widget* pressed);
   void drawTouchControls(ImDrawList& dl, const CanvasMapping& canvas, const TouchJoystick& joystick);
 
   TextureCache& textures_;
