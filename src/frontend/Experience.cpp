@@ -14,10 +14,16 @@ void Experience::describe(engine::TypeInfo<Experience>& t) {
       .op("LearnHow", &Experience::LearnHow);
 }
 
+namespace {
+constexpr const char* kRunMarker = "Experience.IsOnce";
+}
+
+bool Experience::IsOnce(engine::Engine& e) { return e.findObject(std::string("/") + kRunMarker) != nullptr; }
+
 void Experience::onStart() {
-  if (IsOnce || engine().prefs().getInt(keys::Consent) != 0) return;
+  if (IsOnce(engine()) || engine().prefs().getInt(keys::Consent) != 0) return;
   frontend::setShown(panel, true, "Experience.panel");
-  IsOnce = true;
+  engine().createObject(kRunMarker)->markPersistent();
   // Written before the player answers: the panel is shown once per installation.
   engine().prefs().setInt(keys::Consent, 1);
 }

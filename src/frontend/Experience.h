@@ -6,8 +6,9 @@
 // own consent flag; the answers only close it.
 class Experience : public engine::Behaviour {
  public:
-  // Shown during this run of the application; never saved.
-  static inline bool IsOnce = false;
+  // "IsOnce": shown during this run of the application; never saved. Kept as a marker object
+  // that survives scene loads, so it lives exactly as long as the run's engine.
+  static bool IsOnce(engine::Engine& e);
 
   engine::Ref<engine::SceneObject> panel;
 

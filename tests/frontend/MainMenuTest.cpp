@@ -11,8 +11,6 @@ using frontend_test::FrontendFixture;
 // and the notice panel with its Experience.
 class MainMenuTest : public FrontendFixture {
  protected:
-  void SetUp() override { Experience::IsOnce = false; }
-
   MainMenuController* build(bool privacyShownByScene = false) {
     exitPanel = obj("ExitPanel", false);
     privacy = obj("PrivacyPanel", privacyShownByScene);
@@ -52,14 +50,23 @@ TEST_F(MainMenuTest, DefaultsAreWrittenOnlyWhileFirstTimeIsZero) {
   EXPECT_EQ(prefs().hasKey(keys::Sound), false);
 }
 
-TEST_F(MainMenuTest, NoticePanelIsNeverShownAgainWhateverTheAnswer) {
+TEST_F(MainMenuTest, NoticePanelIsShownOncePerInstallationAndOncePerRun) {
   build();
   ASSERT_TRUE(notice->activeSelf());
-  Experience::IsOnce = false;  // even in a new run of the application ("Consent" is saved)
-  auto* again = obj("Notice2", false);
-  obj("NoticeController2")->addComponent<Experience>()->panel = ref(again);
-  t.frames(1);
-  EXPECT_FALSE(again->activeSelf());
+  EXPECT_TRUE(Experience::IsOnce(e()));
+  auto showsAgain = [this](const std::string& n) {
+    auto* again = obj(n, false);
+    obj(n + "Controller")->addComponent<Experience>()->panel = ref(again);
+    t.frames(1);
+    return again->activeSelf();
+  };
+  // Next menu start in the same run, "Consent" saved: not again, whatever the answer was.
+  EXPECT_FALSE(showsAgain("Notice2"));
+  // The flag of this run alone also keeps it closed, even if "Consent" were lost.
+  prefs().setInt(keys::Consent, 0);
+  std::string err;
+  ASSERT_TRUE(e().loadSceneNow("02_MainMenu", err)) << err;  // the run's flag survives scene loads
+  EXPECT_FALSE(showsAgain("Notice3"));
 }
 
 TEST_F(MainMenuTest, PrivacyPanelAtStartFollowsTheSavedFlag) {
