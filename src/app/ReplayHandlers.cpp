@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/services/ServiceHub.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/world/Teleport.h"
 
 namespace {
@@ -31,6 +32,10 @@ engine::SceneObject* byType(engine::Engine& e, const std::string& type) {
 }  // namespace
 
 void installReplayHandlers(ReplayHandlers& handlers) {
+  // click PATH: a tap on a button or toggle, as a finger would.
+  handlers.byAction["click"] = [](engine::Engine& e, const std::vector<std::string>& args) {
+    return engine::UiHits::tap(e, args.at(0));
+  };
   // warp WHO TARGET: WHO is a tag or a component type, TARGET an object path or a behaviour type.
   handlers.byAction["warp"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
     if (args.size() != 2) return "warp takes WHO TARGET";
