@@ -70,6 +70,7 @@ void MainMenuController::onStart() {
 }
 
 void MainMenuController::onFrame() {
+  if (duplicate_) return;
   if (engine().input().key("Escape") && !isback && !Isprivacy) {
     frontend::setShown(ExitPanel, true, std::string(kWho) + ".ExitPanel");
     isback = true;
