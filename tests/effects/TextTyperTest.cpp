@@ -1,0 +1,54 @@
+// The typewriter: one character per letterPause, typed onto whatever the text holds by then.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "effects/TextTyper.h"
+#include "platform/ui/Widgets.h"
+#include "support/TestEngine.h"
+
+TEST(TextTyper, TypesOneCharacterPerPauseAndKeepsChangesMadeMeanwhile) {
+  testing_support::TestEngine t;
+  auto* o = t.engine.createObject("Objective");
+  o->setActive(false);
+  auto* text = o->addComponent<engine::Text>();
+  text->text = "old";
+  auto* typer = o->addComponent<TextTyper>();
+  // "a", a character outside the basic plane (two steps, shown at the second), then "b".
+  typer->objective_text = "a\xF0\x9F\x90\xBE" "b";
+  typer->letterPause = 0.125f;  // exact in binary, so the frames below meet each due time exactly
+  o->setActive(true);
+  std::vector<std::string> seen;
+  for (int step = 0; step < 4; ++step) {
+    // Frames of 0.125 s: one character is due in each.
+    t.frames(1, 0.125);
+    seen.push_back(text->text);
+  }
+  // Emptied at the start, "a" at once; the paw print's first half adds nothing yet.
+  const std::vector<std::string> expected = {"a", "a", "a\xF0\x9F\x90\xBE", "a\xF0\x9F\x90\xBE" "b"};
+  EXPECT_EQ(seen, expected);
+
+  // A change made during typing survives: the next character is appended to it.
+  auto* o2 = t.engine.createObject("Story");
+  o2->setActive(false);
+  auto* text2 = o2->addComponent<engine::Text>();
+  auto* typer2 = o2->addComponent<TextTyper>();
+  typer2->objective_text = "xy";
+  typer2->letterPause = 0.125f;
+  o2->setActive(true);
+  t.frames(1, 0.125);
+  EXPECT_EQ(text2->text, "x");
+  text2->text = "x!";
+  t.frames(1, 0.125);
+  EXPECT_EQ(text2->text, "x!y");
+}
+
+TEST(TextTyper, AnEmptySourceEmptiesTheText) {
+  testing_support::TestEngine t;
+  auto* o = t.engine.createObject("Objective");
+  o->addComponent<engine::Text>()->text = "leftover";
+  o->addComponent<TextTyper>();
+  t.frames(3);
+  EXPECT_EQ(o->getComponent<engine::Text>()->text, "");
+}
