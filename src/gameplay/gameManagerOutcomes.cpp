@@ -200,6 +200,13 @@ void gameManager::Ok_CheckInternet() {
 
 void gameManager::ok_RewardedPannel() {
   setShown(youAreRewarded, false, "gameManager.ok_RewardedPannel", "youAreRewarded");
+  // The skip is offered on the failure dialog, where the level is already over; the completion
+  // guard would refuse it and the player would have watched the ad for nothing. A granted skip
+  // reopens play for the completion, so it counts as a played level.
+  if (gameStatus == GameStatus::GameOver) {
+    showDialog(FailedDialog, false);
+    gameStatus = GameStatus::GamePlaying;
+  }
   OnLevelComplete();
   IsRewardedBtn = true;
   buttonClick();

@@ -177,3 +177,22 @@ TEST(RateUsPopup, ShownFromTheThirdCheckUntilTheLinkIsFollowed) {
   EXPECT_EQ(RateUs::RateUsCount, 4);  // the check after the link stops before counting
   RateUs::RateUsCount = 0;  // it lives for the process; later tests start a fresh run
 }
+
+TEST(RewardedSkip, AGrantedSkipFromTheFailureDialogCompletesTheLevel) {
+  // The skip button lives on the failure dialog: after the ad, the level counts as completed,
+  // with the same dialog, coins and progress as a played one (level 4 -> "Level_Number" 5).
+  GameplayScene g({.levelNumber = 4});
+  g.t.engine.createObject("Ads")->addComponent<AdsNetwork>();
+  g.frames(int(3.0 / kFrame));  // the house client initialises and loads
+  g.gm->OnLevelFail();
+  ASSERT_GE(g.until([&] { return g.shown(g.gm->Dialogs[gameManager::FailedDialog]); }, 10), 0);
+  g.gm->WatchVideo();
+  g.gm->WatchVideo_yes();
+  ASSERT_GE(g.until([&] { return g.shown(g.gm->youAreRewarded); }, 20), 0);
+  const int cash = g.t.engine.prefs().getInt(keys::Cash);
+  g.gm->ok_RewardedPannel();
+  ASSERT_GE(g.until([&] { return g.shown(g.gm->Dialogs[gameManager::CompleteDialog]); }, 10), 0);
+  EXPECT_FALSE(g.shown(g.gm->Dialogs[gameManager::FailedDialog]));
+  EXPECT_EQ(g.t.engine.prefs().getInt(keys::Level_Number), 5);
+  EXPECT_EQ(g.t.engine.prefs().getInt(keys::Cash), cash + 100);
+}
