@@ -650,16 +650,16 @@ def rat_catching(L):
     for i in range(3):
         L.scenery("Block%d" % i, (-6 if i % 2 else 6), 18 + i * 4, 6, 4, 7 + i * 2)
     catch = L.cutscene("CatchScene", [0, 0, 24], 0, "rat_catching_end", "End_RatCatching_Level")
-    rat = L.add(L.root, {"name": "Rat", "position": L.p([0, 0.1, 16]), "components": [
+    rat = L.add(L.root, {"name": "Rat", "position": L.p([0, 0.1, 24.5]), "components": [
         {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj"}},
         {"type": "Animator", "fields": {"controller": "animators/rat.json"}},
         {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.2, "center": [0, 0.3, 0]}},
-        {"type": "NavAgent", "fields": {"speed": 2.5, "acceleration": 10, "angularSpeed": 540, "radius": 0.25, "height": 0.4}},
+        {"type": "NavAgent", "fields": {"speed": 5.5, "acceleration": 20, "angularSpeed": 720, "radius": 0.25, "height": 0.4}},
         {"type": "RatAI", "fields": {"DistanceToRun": 4, "time": 3, "objectstoDeactivate": ["./Rat"],
                                      "objectstoActivate": [catch["cams"], catch["dummy"]], "TimelineToPlay": catch["director"]}}]})
     L.sets.append(("Rat", "RatAI", {"Player": SCENE["player"]}))
     L.go(0, 8)
-    L.go(0, 25.2, wait=6, radius=0.4)
+    L.go(0, 24.4, wait=6, radius=0.4)
 
 
 PLAN = [

@@ -22,6 +22,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/world/CapsuleCollider.h"
 #include "platform/world/CharacterBody.h"
+#include "platform/world/NavAgent.h"
 #include "platform/world/SphereCollider.h"
 
 namespace fs = std::filesystem;
@@ -123,11 +124,25 @@ Outcome play(int mode, int index, Autoplay::Mode botMode, double limit) {
       break;
     }
   }
+  if (getenv("CAMPAIGN_DEBUG")) {
+    for (const char* path : {"/Modes/Mode_0/Level_15/Rat", "/Player"})
+      if (auto* o = e->findObject(path)) {
+        auto p = o->position();
+        std::printf("DEBUG %s active=%d at %.2f %.2f %.2f\n", path, o->activeInHierarchy(), p.x, p.y, p.z);
+        if (auto* a = o->getComponent<engine::NavAgent>()) {
+          auto d = a->destination();
+          std::printf("DEBUG agent dest %.2f %.2f %.2f path=%d speed=%.2f rem=%.2f\n", d.x, d.y, d.z, a->hasPath(), a->speed(), a->remainingDistance());
+        }
+      }
+  }
   e->flushPrefs();
   out.levelNumber = e->prefs().getInt("Level_Number");
   out.cash = e->prefs().getInt("Cash");
   out.unlockedNext = e->prefs().getInt("levels_" + std::to_string(mode) + "_" + std::to_string(index + 1));
-  for (std::size_t k = trace.size() > 30 ? trace.size() - 30 : 0; k < trace.size(); ++k) out.tail.push_back(trace[k]);
+  // The ad controller's offline retries would fill the tail.
+  for (const auto& l : trace)
+    if (l.find("AdsNetwork") == std::string::npos) out.tail.push_back(l);
+  if (out.tail.size() > 40) out.tail.erase(out.tail.begin(), out.tail.end() - 40);
   e.reset();
   fs::remove_all(data);
   return out;
@@ -176,8 +191,13 @@ bool hasFailRoute(int mode, int index) {
   std::string error;
   auto e = createGameEngine(o, error);
   if (!e || !e->loadSceneNow("06_GamePlay", error)) return false;
-  engine::SceneObject* level = e->findObject("/Modes/Mode_" + std::to_string(mode) + "/Level_" + std::to_string(index + 1));
-  return level && level->getComponentInChildren<engine::AutoplayFailRoute>() != nullptr;
+  // The level roots are inactive until the controller shows one: walk from the scene's root.
+  engine::SceneObject* level = nullptr;
+  for (auto& r : e->roots())
+    if (r->name == "Modes") level = r->findPath("Mode_" + std::to_string(mode) + "/Level_" + std::to_string(index + 1));
+  std::vector<engine::AutoplayFailRoute*> routes;
+  if (level) level->getComponentsInChildren<engine::AutoplayFailRoute>(routes, true);
+  return !routes.empty();
 }
 
 class Campaign : public ::testing::TestWithParam<LevelCase> {};
