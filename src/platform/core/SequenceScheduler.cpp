@@ -24,6 +24,7 @@ void scheduleWake(SequenceScheduler* s, std::uint64_t root, WaitRequest w, std::
 
 SequenceScheduler::~SequenceScheduler() {
   for (auto& [id, r] : roots_) r.handle.destroy();
+  for (auto h : deferred_) h.destroy();
 }
 
 std::uint64_t SequenceScheduler::start(Behaviour* owner, Sequence s, double gameTime, double realTime) {
@@ -36,7 +37,9 @@ std::uint64_t SequenceScheduler::start(Behaviour* owner, Sequence s, double game
   const double savedGame = logicalGame_, savedReal = logicalReal_;
   logicalGame_ = gameTime;
   logicalReal_ = realTime;
+  enter(id);
   h.resume();
+  leave();
   logicalGame_ = savedGame;
   logicalReal_ = savedReal;
   finishIfDone(id);
@@ -58,7 +61,18 @@ void SequenceScheduler::stop(std::uint64_t id) {
   // Destroying the root frame destroys the children it awaits; their wake entries are skipped.
   auto h = it->second.handle;
   roots_.erase(it);
-  h.destroy();
+  if (std::find(active_.begin(), active_.end(), id) != active_.end())
+    deferred_.push_back(h);
+  else
+    h.destroy();
+}
+
+void SequenceScheduler::leave() {
+  active_.pop_back();
+  if (!active_.empty()) return;
+  auto doomed = std::move(deferred_);
+  deferred_.clear();
+  for (auto h : doomed) h.destroy();
 }
 
 void SequenceScheduler::stopAll(const Behaviour* owner) {
@@ -79,7 +93,9 @@ void SequenceScheduler::finishIfDone(std::uint64_t id) {
 
 void SequenceScheduler::resumeOne(const Sleeper& s) {
   if (!roots_.count(s.root)) return;  // stopped while waiting
+  enter(s.root);
   s.handle.resume();
+  leave();
   finishIfDone(s.root);
 }
 

@@ -45,6 +45,14 @@ class SequenceScheduler {
   void resumeOne(const Sleeper& s);
   void finishIfDone(std::uint64_t id);
 
+  // Sequences resumed right now (innermost last). Stopping one of them - a sequence that hides
+  // or destroys its own object - must not free the frame that is running: it is freed once the
+  // outermost resume returns.
+  std::vector<std::uint64_t> active_;
+  std::vector<Sequence::Handle> deferred_;
+  void enter(std::uint64_t id) { active_.push_back(id); }
+  void leave();
+
   Heap scaled_, real_;
   std::vector<Sleeper> nextFrame_;
   std::unordered_map<std::uint64_t, Root> roots_;

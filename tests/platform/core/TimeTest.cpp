@@ -113,3 +113,33 @@ TEST(Time, RepeatingScheduledCallsKeepTheirRhythm) {
   EXPECT_EQ(f.s->scheduledCalls, 3);
   EXPECT_FALSE(f.s->isInvoking());
 }
+
+TEST(Time, ASequenceMayDeactivateOrDestroyItsOwnObject) {
+  // The sequence is running when its object goes: it must end there, without touching freed
+  // memory (run under AddressSanitizer in CI) and without resuming later.
+  class SelfHider : public engine::Behaviour {
+   public:
+    bool destroy = false;
+    int* after = nullptr;
+    engine::Sequence hide() {
+      co_await engine::wait(0.5);
+      if (destroy)
+        object().destroy();
+      else
+        object().setActive(false);
+      co_await engine::wait(0.5);
+      ++*after;
+    }
+  };
+  for (bool destroy : {false, true}) {
+    TestEngine t;
+    int after = 0;
+    auto* b = t.engine.createObject("O")->addComponent<SelfHider>();
+    b->destroy = destroy;
+    b->after = &after;
+    b->startSequence(b->hide());
+    t.frames(120);
+    EXPECT_EQ(after, 0) << (destroy ? "destroyed" : "deactivated");
+    EXPECT_EQ(t.engine.sequences().runningCount(), 0u);
+  }
+}
