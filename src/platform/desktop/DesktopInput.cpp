@@ -117,6 +117,7 @@ void DesktopInput::notifyPointer(int which) {
 
 void DesktopInput::pointerDown(Engine& engine, std::int64_t finger, const Vec2& window) {
   const Vec2 ref = canvas_.toReference(window);
+  last_ = finger == kMouse ? Device::Mouse : Device::Touch;
   if (finger != kMouse && joystick_.press(finger, ref) && showTouchControls(engine)) {
     if (joystick_.jumpHeld()) press(engine, "Space");
     return;
@@ -249,7 +250,6 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
-      last_ = Device::Touch;
       const Vec2 p(e.tfinger.x * winW, e.tfinger.y * winH);
       const auto id = static_cast<std::int64_t>(e.tfinger.fingerId);
       if (e.type == SDL_FINGERDOWN) pointerDown(engine, id, p);

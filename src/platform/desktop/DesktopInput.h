@@ -50,6 +50,13 @@ class DesktopInput {
   // Lets go of everything held (the window lost focus: no key stays down).
   void releaseAll(Engine& engine);
 
+  // The pointer, whatever device moves it: a finger (any id >= 0) or the mouse (kMouse), at a
+  // window point (top-left origin, window points).
+  static constexpr std::int64_t kMouse = -1;
+  void pointerDown(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+  void pointerMove(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+  void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
+
   const Widget* pressedWidget() const;
   // The on-screen controls show while touch is the last device used and the scene has a body
   // to steer.
@@ -58,13 +65,9 @@ class DesktopInput {
 
  private:
   enum class Device { Keyboard, Mouse, Touch, Gamepad };
-  static constexpr std::int64_t kMouse = -1;
 
   void press(Engine& engine, const std::string& key);
   void release(Engine& engine, const std::string& key);
-  void pointerDown(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
-  void pointerMove(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
-  void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
   Widget* controlAt(Engine& engine, const Vec2& reference) const;
   void dragControl(Widget& w, const Vec2& reference);
   void notifyPointer(int which);

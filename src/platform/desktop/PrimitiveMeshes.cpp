@@ -56,7 +56,10 @@ MeshData sphere(float radius, float centreShift, int rings) {
   std::vector<Vec2> prof, nrm;
   for (int i = 0; i <= rings; ++i) {
     const float t = -kPi / 2 + kPi * float(i) / float(rings);
-    prof.push_back({radius * std::cos(t), radius * std::sin(t) + centreShift});
+    // The poles exactly on the axis: cos(±pi/2) in floats is slightly negative, which would
+    // turn the last ring inside out.
+    const float r = (i == 0 || i == rings) ? 0.0f : radius * std::cos(t);
+    prof.push_back({r, radius * std::sin(t) + centreShift});
     nrm.push_back({std::cos(t), std::sin(t)});
   }
   return lathe(prof, nrm, rings * 2);
@@ -68,12 +71,12 @@ MeshData capsule() {
   const int half = 8;
   for (int i = 0; i <= half; ++i) {
     const float t = -kPi / 2 + (kPi / 2) * float(i) / float(half);
-    prof.push_back({0.5f * std::cos(t), 0.5f * std::sin(t) - 0.5f});
+    prof.push_back({i == 0 ? 0.0f : 0.5f * std::cos(t), 0.5f * std::sin(t) - 0.5f});
     nrm.push_back({std::cos(t), std::sin(t)});
   }
   for (int i = 0; i <= half; ++i) {
     const float t = (kPi / 2) * float(i) / float(half);
-    prof.push_back({0.5f * std::cos(t), 0.5f * std::sin(t) + 0.5f});
+    prof.push_back({i == half ? 0.0f : 0.5f * std::cos(t), 0.5f * std::sin(t) + 0.5f});
     nrm.push_back({std::cos(t), std::sin(t)});
   }
   return lathe(prof, nrm, 24);

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/EngineTypes.h"
+#include "platform/desktop/DesktopInput.h"
+#include "platform/ui/Widgets.h"
+#include "support/TestEngine.h"
+
+namespace {
+
+using engine::Vec2;
+
+// A canvas with two toggles side by side; the right one sits under a plain image that takes
+// rays (a panel), and a third toggle is not interactable. The window is 960x540, half the
+// reference canvas, so reference point (x, y) is window point (x / 2, 540 - y / 2).
+struct PointerFixture : testing::Test {
+  testing_support::TestEngine t;
+  engine::DesktopInput input;
+  engine::Toggle* left = nullptr;
+  engine::Toggle* covered = nullptr;
+  engine::Toggle* locked = nullptr;
+  engine::Slider* slider = nullptr;
+
+  void SetUp() override {
+    registerEngineTypes(t.engine.types());
+    auto* canvas = t.engine.createObject("Canvas");
+    canvas->addComponent<engine::Canvas>();
+    left = place<engine::Toggle>(canvas, "Left", {400, 540});
+    covered = place<engine::Toggle>(canvas, "Covered", {1000, 540});
+    locked = place<engine::Toggle>(canvas, "Locked", {1500, 540});
+    locked->interactable = false;
+    auto* cover = place<engine::Image>(canvas, "Panel", {1000, 540});
+    cover->size = {300, 300};
+    slider = place<engine::Slider>(canvas, "Volume", {960, 200});
+    slider->size = {400, 40};  // 760..1160 in x
+    input.setWindow(engine::CanvasMapping(960, 540), 1.0f);
+  }
+  template <class W>
+  W* place(engine::SceneObject* parent, const char* name, Vec2 at) {
+    auto* o = t.engine.createObject(name, parent);
+    auto* w = o->addComponent<W>();
+    w->anchoredPosition = at - Vec2(960, 540);  // anchors at the canvas centre
+    w->size = {200, 100};
+    return w;
+  }
+  static Vec2 window(Vec2 reference) { return {reference.x / 2, 540 - reference.y / 2}; }
+  void tap(Vec2 reference, Vec2 releaseAt) {
+    input.pointerDown(t.engine, engine::DesktopInput::kMouse, window(reference));
+    input.pointerUp(t.engine, engine::DesktopInput::kMouse, window(releaseAt));
+  }
+};
+
+TEST_F(PointerFixture, TapsGoToTheTopmostInteractableControlOnly) {
+  struct Case {
+    const char* what;
+    Vec2 down, up;
+    bool left, covered, locked;
+  };
+  const Case cases[] = {
+      {"a tap on the left toggle switches it", {400, 540}, {400, 540}, true, false, false},
+      {"a press that slides off does not tap", {400, 540}, {700, 900}, true, false, false},
+      {"the panel on top shields the covered toggle", {1000, 540}, {1000, 540}, true, false, false},
+      {"a toggle that takes no taps stays", {1500, 540}, {1500, 540}, true, false, false},
+      {"the left toggle again switches it back", {450, 560}, {380, 520}, false, false, false},
+  };
+  for (const auto& c : cases) {
+    tap(c.down, c.up);
+    EXPECT_EQ(left->isOn, c.left) << c.what;
+    EXPECT_EQ(covered->isOn, c.covered) << c.what;
+    EXPECT_EQ(locked->isOn, c.locked) << c.what;
+    EXPECT_FALSE(t.engine.input().pointerButton(0)) << c.what;
+  }
+}
+
+TEST_F(PointerFixture, PointerPositionIsInReferencePixels) {
+  input.pointerDown(t.engine, engine::DesktopInput::kMouse, {100, 500});
+  // Window (100, 500) of 960x540: reference (200, (540 - 500) * 2) = (200, 80).
+  EXPECT_EQ(t.engine.input().pointerPosition(), Vec2(200, 80));
+  EXPECT_TRUE(t.engine.input().pointerButton(0));
+  input.pointerUp(t.engine, engine::DesktopInput::kMouse, {100, 500});
+}
+
+TEST_F(PointerFixture, SliderFollowsTheDrag) {
+  // The slider spans x 760..1160: x 860 is a quarter, 1160 the end, past it stays at the end.
+  input.pointerDown(t.engine, engine::DesktopInput::kMouse, window({860, 200}));
+  EXPECT_NEAR(slider->value, 0.25f, 1e-4f);
+  input.pointerMove(t.engine, engine::DesktopInput::kMouse, window({1300, 150}));
+  EXPECT_NEAR(slider->value, 1.0f, 1e-4f);
+  input.pointerUp(t.engine, engine::DesktopInput::kMouse, window({1300, 150}));
+  input.pointerMove(t.engine, engine::DesktopInput::kMouse, window({760, 200}));
+  EXPECT_NEAR(slider->value, 1.0f, 1e-4f) << "moving after the release changes nothing";
+}
+
+TEST_F(PointerFixture, TouchControlsTakeTheirFingersOnlyWhenShown) {
+  // No character body in the scene: the on-screen joystick is hidden and a finger on its spot
+  // is an ordinary pointer.
+  const Vec2 stickSpot = window(engine::TouchJoystick::kStickCentre);
+  input.pointerDown(t.engine, 3, stickSpot);
+  EXPECT_FALSE(input.showTouchControls(t.engine));
+  EXPECT_TRUE(t.engine.input().pointerButton(0));
+  input.pointerUp(t.engine, 3, stickSpot);
+  input.finishRound(t.engine, 1.0f / 60);
+  EXPECT_EQ(t.engine.input().stick(), Vec2(0));
+}
+
+}  // namespace
