@@ -8,6 +8,8 @@
 
 namespace engine {
 
+void DemoLog::Say(const std::string& text) { logInfo(object().name + ": " + text); }
+
 namespace {
 std::string labelOf(const TriggerLogger& t) { return t.label.empty() ? t.object().name : t.label; }
 }  // namespace

@@ -11,6 +11,13 @@
 namespace engine {
 
 // Logs every trigger enter and leave of its object, naming both sides.
+// Writes a line to the log when a control or a cutscene's end calls it.
+class DemoLog : public Behaviour {
+ public:
+  static void describe(TypeInfo<DemoLog>& t) { t.op("Say", &DemoLog::Say); }
+  void Say(const std::string& text);
+};
+
 class TriggerLogger : public Behaviour {
  public:
   std::string label;  // defaults to the object's name

@@ -25,6 +25,7 @@ void registerWorldTypes(engine::TypeRegistry& registry) {
   registry.add<engine::NavObstacle>("NavObstacle");
   registry.add<engine::NavAgent>("NavAgent");
   registry.add<engine::TriggerLogger>("TriggerLogger");
+  registry.add<engine::DemoLog>("DemoLog");
   registry.add<engine::CharacterWalker>("CharacterWalker");
   registry.add<engine::AgentGoal>("AgentGoal");
 }
