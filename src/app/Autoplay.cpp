@@ -65,6 +65,8 @@ bool Autoplay::playerHasControl(engine::Engine& e, engine::SceneObject*& cat) co
   if (!gm || gm->gameStatus != GameStatus::GamePlaying || e.time().timeScale() <= 0) return false;
   cat = gm->Player.get();
   if (!cat || !cat->activeInHierarchy()) return false;
+  // Cutscenes hide the HUD; some also hide the controls only by their canvas group's alpha.
+  if (engine::SceneObject* hud = gm->hud.get(); hud && !hud->activeInHierarchy()) return false;
   if (engine::SceneObject* controls = gm->PlayerControls.get()) {
     if (!controls->activeInHierarchy()) return false;
     if (auto* group = controls->getComponent<engine::CanvasGroup>(); group && group->alpha < 0.5f) return false;
@@ -81,7 +83,8 @@ void Autoplay::update(engine::Engine& e) {
   const double dt = std::max(0.0, now - lastGameTime_);
   lastGameTime_ = now;
 
-  findRoute(e);
+  // Completion moves LevelNumber on to the next level: keep the route of the level being played.
+  if (gameManager* gm = gameManager::instance.get(); gm && gm->gameStatus == GameStatus::GamePlaying) findRoute(e);
   engine::SceneObject* cat = nullptr;
   control_ = playerHasControl(e, cat);
   if (!control_ || !routeFound_) {

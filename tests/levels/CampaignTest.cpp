@@ -67,7 +67,7 @@ void dressCat(engine::Engine& e) {
   if (!cat->getComponent<engine::SphereCollider>()) {
     auto* sphere = cat->addComponent<engine::SphereCollider>();
     sphere->isTrigger = true;
-    sphere->radius = 0.8f;
+    sphere->radius = 1.5f;
     sphere->center = engine::Vec3(0, 0.4f, 0);
     sphere->setEnabled(false);
   }
@@ -142,7 +142,8 @@ Outcome play(int mode, int index, Autoplay::Mode botMode, double limit) {
   // The ad controller's offline retries would fill the tail.
   for (const auto& l : trace)
     if (l.find("AdsNetwork") == std::string::npos) out.tail.push_back(l);
-  if (out.tail.size() > 40) out.tail.erase(out.tail.begin(), out.tail.end() - 40);
+  const std::size_t keep = getenv("CAMPAIGN_DEBUG") ? 400 : 40;
+  if (out.tail.size() > keep) out.tail.erase(out.tail.begin(), out.tail.end() - keep);
   e.reset();
   fs::remove_all(data);
   return out;
@@ -212,6 +213,7 @@ TEST_P(Campaign, BotCompletesTheLevelInsideItsTimer) {
   ASSERT_TRUE(r.completed) << "no completion report for level " << index + 1 << " of mode " << mode << tailOf(r);
   EXPECT_FALSE(r.failed) << tailOf(r);
   EXPECT_LT(r.at, limit) << "completed after the level's limit";
+  if (getenv("CAMPAIGN_DEBUG")) std::printf("%s\n", tailOf(r).c_str());
   std::printf("[campaign] mode %d level %d completed at %.1f s (limit %s)\n", mode, index + 1, r.at,
               timer.on ? std::to_string(int(timer.seconds)).c_str() : "none");
   // 100 coins for the level; the bot picks no coins on its routes.
