@@ -90,7 +90,8 @@ int runBench(RunOptions o, const std::string& target) {
     return 2;
   }
   e->time().setTargetFrameRate(0);
-  std::vector<double> frameMs, renderMs;
+  rt->setMeasuring(true);
+  std::vector<double> frameMs, renderMs, drawMs, worldMs;
   const auto start = std::chrono::steady_clock::now();
   auto last = start;
   // One second to settle, then five measured.
@@ -99,21 +100,31 @@ int runBench(RunOptions o, const std::string& target) {
     const auto t0 = std::chrono::steady_clock::now();
     e->frame(1.0 / 60.0);
     rt->present();
+    rt->finishGpu();
     const auto t1 = std::chrono::steady_clock::now();
     if (seconds(start, t0) >= 1.0) {
       frameMs.push_back(seconds(last, t1) * 1000);
       renderMs.push_back(seconds(t0, t1) * 1000);
+      drawMs.push_back(rt->stats().drawMs);
+      worldMs.push_back(rt->stats().worldMs);
     }
     last = t1;
   }
+  if (frameMs.empty()) {
+    std::fprintf(stderr, "pawruins: no frame finished in the measured five seconds\n");
+    return 1;
+  }
   std::sort(frameMs.begin(), frameMs.end());
   std::sort(renderMs.begin(), renderMs.end());
+  std::sort(drawMs.begin(), drawMs.end());
+  std::sort(worldMs.begin(), worldMs.end());
   const auto s = rt->stats();
   const auto size = rt->drawableSize();
   std::printf("bench-render %s: %zu frames at %dx%d on %s\n", target.c_str(), frameMs.size(), int(size.x), int(size.y), rt->glRenderer().c_str());
-  std::printf("median frame %.2f ms (%.0f fps); median engine frame + draw + swap %.2f ms; %d draw calls, %d instances, %d line segments, %d particles\n",
-              frameMs[frameMs.size() / 2], 1000.0 / frameMs[frameMs.size() / 2], renderMs[renderMs.size() / 2], s.drawCalls, s.instances,
-              s.lines, s.particles);
+  auto at = [](const std::vector<double>& v, double q) { return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))]; };
+  std::printf("median frame %.2f ms (%.0f fps), 90th percentile %.2f ms, slowest %.2f ms; median engine frame + draw + swap %.2f ms, of which drawing %.2f ms (the world %.2f ms)\n",
+              at(frameMs, 0.5), 1000.0 / at(frameMs, 0.5), at(frameMs, 0.9), frameMs.back(), at(renderMs, 0.5), at(drawMs, 0.5), at(worldMs, 0.5));
+  std::printf("last frame: %d draw calls, %d instances, %d line segments, %d particles\n", s.drawCalls, s.instances, s.lines, s.particles);
   e.reset();
   std::error_code ec;
   std::filesystem::remove_all(scratch, ec);

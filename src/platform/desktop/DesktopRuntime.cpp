@@ -69,6 +69,8 @@ struct DesktopRuntime::Impl {
   DesktopInput input;
   Engine* engine = nullptr;
   bool drawing = true;
+  bool measuring = false;
+  double drawMs = 0, worldMs = 0;
   bool vsync = false;
   Uint64 lastPresent = 0;
   Uint64 lastDraw = 0;
@@ -92,10 +94,13 @@ struct DesktopRuntime::Impl {
 
   void renderFrame() {
     if (!engine || !drawing) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
     const Vec2 size = drawable();
     engine->device().setScreenSize(size);
     placeRigs(*engine);
     scene->draw(*engine, int(size.x), int(size.y));
+    if (measuring) glFinish();
+    worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     UiOverlay overlay;
     overlay.pressed = input.pressedWidget();
     if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick();
@@ -103,6 +108,8 @@ struct DesktopRuntime::Impl {
     const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;
     lastDraw = now;
     ui->draw(*engine, canvas(), pixelsPerPoint(), overlay, dt);
+    if (measuring) glFinish();
+    drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
   }
 };
 
@@ -226,6 +233,10 @@ void DesktopRuntime::present() {
   m.lastPresent = SDL_GetPerformanceCounter();
 }
 
+void DesktopRuntime::finishGpu() { glFinish(); }
+
+void DesktopRuntime::setMeasuring(bool on) { impl_->measuring = on; }
+
 FramePixels DesktopRuntime::readPixels() const {
   FramePixels px;
   const Vec2 size = impl_->drawable();
@@ -266,6 +277,8 @@ RenderStats DesktopRuntime::stats() const {
   s.instances = r.instances;
   s.lines = r.lines;
   s.particles = r.particles;
+  s.drawMs = impl_->drawMs;
+  s.worldMs = impl_->worldMs;
   return s;
 }
 

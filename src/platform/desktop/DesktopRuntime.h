@@ -42,6 +42,8 @@ struct RenderStats {
   int instances = 0;
   int lines = 0;
   int particles = 0;
+  double drawMs = 0;  // the last frame's drawing, to the GPU's finish when measuring
+  double worldMs = 0;  // of which the world (the rest is the widgets)
 };
 
 // The game's window: SDL2 with an OpenGL 3.3 core context (libepoxy), the world renderer, the
@@ -64,6 +66,10 @@ class DesktopRuntime {
   void setDrawing(bool on);
   // Shows the drawn frame; sleeps to keep to the engine's target frame rate when vsync does not.
   void present();
+  // Waits until the GPU has finished what it was given (for honest frame times).
+  void finishGpu();
+  // While on, each frame's drawing waits for the GPU, so RenderStats::drawMs is its real cost.
+  void setMeasuring(bool on);
   // The frame drawn last, before present().
   FramePixels readPixels() const;
   bool writePng(const std::filesystem::path& file, std::string& error) const;

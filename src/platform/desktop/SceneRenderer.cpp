@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/SceneShaders.h"
 #include "platform/desktop/TextureCache.h"
@@ -57,9 +58,21 @@ void pushQuad(std::vector<SceneRenderer::FlatVertex>& out, const Vec3 corners[4]
 SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures) : meshes_(meshes), textures_(textures) {}
 SceneRenderer::~SceneRenderer() = default;
 
+GLuint SceneRenderer::litProgram(int points) {
+  gl::ProgramName& p = lit_[std::clamp(points, 0, shaders::kMaxPointLights)];
+  if (!p) {
+    const std::string fs = "#version 330 core\n#define POINT_COUNT " + std::to_string(points) + "\n" + shaders::kLitFragment;
+    std::string error;
+    p = gl::buildProgram("lit", shaders::kLitVertex, fs.c_str(), error);
+    if (!p) logError("renderer: " + error);
+  }
+  return p.get();
+}
+
 bool SceneRenderer::init(std::string& error) {
-  lit_ = gl::buildProgram("lit", shaders::kLitVertex, shaders::kLitFragment, error);
-  if (!lit_) return false;
+  const std::string fs = std::string("#version 330 core\n#define POINT_COUNT 0\n") + shaders::kLitFragment;
+  lit_[0] = gl::buildProgram("lit", shaders::kLitVertex, fs.c_str(), error);
+  if (!lit_[0]) return false;
   flat_ = gl::buildProgram("flat", shaders::kFlatVertex, shaders::kFlatFragment, error);
   if (!flat_) return false;
   pass_ = gl::buildProgram("fog pass", shaders::kPassVertex, shaders::kPassFragment, error);
@@ -185,7 +198,9 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
   for (auto& it : items) upload_.push_back(it.instance);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
-  const GLint unlitLoc = loc(lit_.get(), "uUnlit");
+  GLint program = 0;
+  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
+  const GLint unlitLoc = loc(GLuint(program), "uUnlit");
   std::size_t start = 0;
   while (start < items.size()) {
     std::size_t end = start + 1;
@@ -308,7 +323,8 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glFrontFace(GL_CW);
   glActiveTexture(GL_TEXTURE0);
 
-  const GLuint lit = lit_.get();
+  const GLuint lit = litProgram(points);
+  if (!lit) return;
   glUseProgram(lit);
   glUniformMatrix4fv(loc(lit, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
   glUniform1i(loc(lit, "uTex"), 0);
@@ -316,7 +332,6 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glUniform3fv(loc(lit, "uLightDir"), 1, glm::value_ptr(lightDir));
   glUniform3fv(loc(lit, "uLightColor"), 1, glm::value_ptr(lightColor));
   glUniform3fv(loc(lit, "uAmbient"), 1, glm::value_ptr(Vec3(settings.ambientColor)));
-  glUniform1i(loc(lit, "uPointCount"), points);
   if (points > 0) {
     glUniform4fv(loc(lit, "uPointPos"), points, glm::value_ptr(pointPos[0]));
     glUniform3fv(loc(lit, "uPointColor"), points, glm::value_ptr(pointColor[0]));

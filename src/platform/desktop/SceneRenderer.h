@@ -62,7 +62,11 @@ class SceneRenderer {
 
   MeshCache& meshes_;
   TextureCache& textures_;
-  gl::ProgramName lit_, flat_, pass_;
+  // The lit program for `points` point lights, built on first use.
+  GLuint litProgram(int points);
+
+  gl::ProgramName lit_[9];
+  gl::ProgramName flat_, pass_;
   gl::Buffer instanceBuffer_, flatBuffer_;
   gl::VertexArray flatVao_, passVao_;
   gl::Framebuffer passFbo_;

@@ -6,6 +6,9 @@ namespace engine::shaders {
 
 inline constexpr int kMaxPointLights = 8;
 
+// Ambient and sun light and the fog amount are worked out per vertex (the scenery is boxes with
+// flat faces, where that is exact; and software GL pays for every pixel); point lights, which
+// vary across a face, per pixel, and only when there are any.
 inline const char* const kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNrm;
@@ -18,64 +21,67 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvST;
 uniform mat4 uViewProj;
+uniform vec3 uCamPos;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uFog;
+uniform int uUnlit;
 out vec3 vWorld;
 out vec3 vNrm;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vEmission;
+out vec3 vLight;
+out float vFog;
 void main() {
   mat4 m = mat4(aM0, aM1, aM2, aM3);
   vec4 w = m * vec4(aPos, 1.0);
   vWorld = w.xyz;
-  vNrm = mat3(m) * aNrm;
+  vNrm = normalize(mat3(m) * aNrm);
   // Tiling and offset act on uvs whose v runs up; pictures are stored top row first.
   vec2 uv = aUv * aUvST.xy + aUvST.zw;
   vUv = vec2(uv.x, 1.0 - uv.y);
   vColor = aColor;
   vEmission = aEmission.rgb;
+  vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * max(dot(vNrm, -uLightDir), 0.0);
+  vFog = uFog.z > 0.5 ? clamp((uFog.y - length(w.xyz - uCamPos)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0) : 1.0;
   gl_Position = uViewProj * w;
 }
 )";
 
-inline const char* const kLitFragment = R"(#version 330 core
+// Compiled once per number of point lights (POINT_COUNT is defined before this text): a loop of
+// fixed length costs software GL nothing when it is empty, unlike a loop over a uniform count.
+inline const char* const kLitFragment = R"(
 precision mediump float;
 in vec3 vWorld;
 in vec3 vNrm;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vEmission;
+in vec3 vLight;
+in float vFog;
 uniform sampler2D uTex;
-uniform vec3 uCamPos;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uPointCount;
 uniform vec4 uPointPos[8];
 uniform vec3 uPointColor[8];
-uniform vec3 uFog;
 uniform vec3 uFogColor;
 uniform int uUnlit;
 out vec4 frag;
 void main() {
   vec4 base = texture(uTex, vUv) * vColor;
-  vec3 c = base.rgb;
+  vec3 light = vLight;
+#if POINT_COUNT > 0
   if (uUnlit == 0) {
     vec3 n = normalize(vNrm);
-    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDir), 0.0);
-    for (int i = 0; i < uPointCount; ++i) {
+    for (int i = 0; i < POINT_COUNT; ++i) {
       vec3 toLight = uPointPos[i].xyz - vWorld;
       float dist = length(toLight);
       float att = clamp(1.0 - dist / uPointPos[i].w, 0.0, 1.0);
       light += uPointColor[i] * (att * att) * max(dot(n, toLight / max(dist, 1e-4)), 0.0);
     }
-    c *= light;
   }
-  c += vEmission;
-  if (uFog.z > 0.5) {
-    float f = clamp((uFog.y - length(vWorld - uCamPos)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0);
-    c = mix(uFogColor, c, f);
-  }
-  frag = vec4(c, base.a);
+#endif
+  frag = vec4(mix(uFogColor, base.rgb * light + vEmission, vFog), base.a);
 }
 )";
 
