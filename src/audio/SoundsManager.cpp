@@ -1,4 +1,5 @@
 #include "audio/SoundsManager.h"
+#include "platform/core/SingleInstance.h"
 
 #include "gameplay/PrefKeys.h"
 #include "platform/audio/AudioServices.h"
@@ -20,13 +21,10 @@ void playIfSet(const engine::Ref<engine::AudioSource>& source, const char* field
 }  // namespace
 
 void SoundsManager::onCreate() {
-  object().markPersistent();
-  if (auto* other = instance.get(); other && other != this) {
+  if (!engine::keepSingleInstance(*this, instance)) {
     duplicate_ = true;
-    object().destroy();
     return;
   }
-  instance = this;
   engine().subscribeSceneLoaded(this);
 }
 

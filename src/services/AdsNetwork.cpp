@@ -1,4 +1,5 @@
 #include "services/AdsNetwork.h"
+#include "platform/core/SingleInstance.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -26,13 +27,10 @@ void AdsNetwork::loadSettings() {
 }
 
 void AdsNetwork::onCreate() {
-  object().markPersistent();
-  if (auto* other = instance.get(); other && other != this) {
+  if (!engine::keepSingleInstance(*this, instance)) {
     duplicate_ = true;
-    object().destroy();
     return;
   }
-  instance = this;
   loadSettings();
 }
 

@@ -1,4 +1,5 @@
 #include "services/GameAnalytics.h"
+#include "platform/core/SingleInstance.h"
 
 #include <charconv>
 
@@ -36,13 +37,10 @@ void GameAnalytics::loadSettings() {
 }
 
 void GameAnalytics::onCreate() {
-  object().markPersistent();
-  if (auto* other = instance.get(); other && other != this) {
+  if (!engine::keepSingleInstance(*this, instance)) {
     duplicate_ = true;
-    object().destroy();
     return;
   }
-  instance = this;
   loadSettings();
 }
 

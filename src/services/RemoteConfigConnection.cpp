@@ -1,4 +1,5 @@
 #include "services/RemoteConfigConnection.h"
+#include "platform/core/SingleInstance.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -7,13 +8,10 @@
 engine::AnalyticsClient* RemoteConfigConnection::client() const { return &engine::ServiceHub::of(engine()).analytics(); }
 
 void RemoteConfigConnection::onCreate() {
-  object().markPersistent();
-  if (auto* other = instance.get(); other && other != this) {
+  if (!engine::keepSingleInstance(*this, instance)) {
     duplicate_ = true;
-    object().destroy();
     return;
   }
-  instance = this;
 }
 
 void RemoteConfigConnection::onStart() {

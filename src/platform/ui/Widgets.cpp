@@ -16,6 +16,18 @@ void layout(TypeInfo<T>& t) {
       .field("size", &T::size)
       .field("raycastTarget", &T::raycastTarget);
 }
+// Calls every change binding with the control's new value; a copy, since a handler may
+// change the control's bindings or destroy it.
+void notify(const std::vector<Binding>& bindings, const OpArg& value, ArgKind kind) {
+  const auto copy = bindings;
+  for (auto& b : copy) b.invoke(&value, kind);
+}
+
+void notifyFloat(const std::vector<Binding>& bindings, float v) {
+  OpArg a;
+  a.f = v;
+  notify(bindings, a, ArgKind::Float);
+}
 }  // namespace
 
 void Canvas::describe(TypeInfo<Canvas>& t) { t.field("enabled", &Canvas::enabled).field("sortOrder", &Canvas::sortOrder); }
@@ -55,14 +67,13 @@ void Button::describe(TypeInfo<Button>& t) {
   t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
 }
 
-void Toggle::setIsOn(bool on, bool notify) {
+void Toggle::setIsOn(bool on, bool notifyChange) {
   if (isOn == on) return;
   isOn = on;
-  if (!notify) return;
+  if (!notifyChange) return;
   OpArg a;
   a.b = on;
-  const auto bindings = onValueChanged;
-  for (auto& b : bindings) b.invoke(&a, ArgKind::Bool);
+  notify(onValueChanged, a, ArgKind::Bool);
 }
 
 bool Toggle::click() {
@@ -76,15 +87,11 @@ void Toggle::describe(TypeInfo<Toggle>& t) {
   t.field("isOn", &Toggle::isOn).field("interactable", &Toggle::interactable).field("onValueChanged", &Toggle::onValueChanged);
 }
 
-void Slider::setValue(float v, bool notify) {
+void Slider::setValue(float v, bool notifyChange) {
   v = std::clamp(v, minValue, maxValue);
   if (v == value) return;
   value = v;
-  if (!notify) return;
-  OpArg a;
-  a.f = v;
-  const auto bindings = onValueChanged;
-  for (auto& b : bindings) b.invoke(&a, ArgKind::Float);
+  if (notifyChange) notifyFloat(onValueChanged, v);
 }
 
 void Slider::describe(TypeInfo<Slider>& t) {
@@ -96,15 +103,11 @@ void Slider::describe(TypeInfo<Slider>& t) {
       .field("onValueChanged", &Slider::onValueChanged);
 }
 
-void Scrollbar::setValue(float v, bool notify) {
+void Scrollbar::setValue(float v, bool notifyChange) {
   v = std::clamp(v, 0.0f, 1.0f);
   if (v == value) return;
   value = v;
-  if (!notify) return;
-  OpArg a;
-  a.f = v;
-  const auto bindings = onValueChanged;
-  for (auto& b : bindings) b.invoke(&a, ArgKind::Float);
+  if (notifyChange) notifyFloat(onValueChanged, v);
 }
 
 void Scrollbar::describe(TypeInfo<Scrollbar>& t) {
