@@ -129,7 +129,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
         Item item;
         item.mesh = mesh;
         const Color color = mat ? mat->color : Color(1);
-        item.texture = textures_.get(mat ? mat->mainTexture.path : std::string());
+        item.texture = textures_.get(mat ? mat->mainTexture.path : std::string(), TextureCache::Use::World);
         item.unlit = mat && mat->shader == "unlit";
         item.distance = glm::dot(centre - camPos, camFwd);
         std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
@@ -146,7 +146,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
         const Mat4 model = o->worldMatrix() * glm::scale(Mat4(1), Vec3(float(sr->sprite.width) / 100.0f, float(sr->sprite.height) / 100.0f, 1));
         Item item;
         item.mesh = quad;
-        item.texture = textures_.get(sr->sprite.path);
+        item.texture = textures_.get(sr->sprite.path, TextureCache::Use::World);
         item.unlit = true;
         item.twoSided = true;
         item.distance = glm::dot(o->position() - camPos, camFwd);

@@ -8,13 +8,19 @@
 namespace engine {
 
 namespace {
-gl::TextureName upload(int w, int h, const unsigned char* rgba) {
+gl::TextureName upload(int w, int h, const unsigned char* rgba, TextureCache::Use use) {
   gl::TextureName t = gl::makeTexture();
   glBindTexture(GL_TEXTURE_2D, t.get());
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
-  glGenerateMipmap(GL_TEXTURE_2D);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  if (use == TextureCache::Use::World) {
+    // Nearest mip level, bilinear inside it: most of trilinear's look at half its cost on
+    // software GL.
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  } else {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   // Repeat, so material tiling and scrolling offsets wrap.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
@@ -25,13 +31,14 @@ gl::TextureName upload(int w, int h, const unsigned char* rgba) {
 
 TextureCache::TextureCache(AssetStore& assets) : assets_(assets) {
   const unsigned char px[4] = {255, 255, 255, 255};
-  white_ = upload(1, 1, px);
+  white_ = upload(1, 1, px, Use::Widget);
 }
 
-GLuint TextureCache::get(const std::string& relative) {
+GLuint TextureCache::get(const std::string& relative, Use use) {
   if (relative.empty()) return white_.get();
-  if (auto it = textures_.find(relative); it != textures_.end()) return it->second ? it->second.get() : white_.get();
-  gl::TextureName& slot = textures_[relative];
+  const auto key = std::make_pair(relative, use);
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second ? it->second.get() : white_.get();
+  gl::TextureName& slot = textures_[key];
   const auto file = assets_.resolve(relative);
   if (file.empty()) {
     logWarning("renderer: no picture \"" + relative + "\" in the asset or generated folders; drawn white");
@@ -44,7 +51,7 @@ GLuint TextureCache::get(const std::string& relative) {
     logWarning("renderer: cannot read picture " + file.string() + " (" + stbi_failure_reason() + "); drawn white");
     return white_.get();
   }
-  slot = upload(w, h, data);
+  slot = upload(w, h, data, use);
   stbi_image_free(data);
   return slot.get();
 }

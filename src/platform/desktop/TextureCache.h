@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/desktop/GlObjects.h"
 
@@ -13,14 +14,17 @@ class AssetStore;
 class TextureCache {
  public:
   explicit TextureCache(AssetStore& assets);
+  // How a picture is sampled: widgets are drawn near their own size, so plain bilinear keeps
+  // them sharp; the world's surfaces shrink into the distance and need mipmaps.
+  enum class Use { Widget, World };
   // The texture for a relative path ("sprites/coin.png"); white for an empty or bad path.
-  GLuint get(const std::string& relative);
+  GLuint get(const std::string& relative, Use use = Use::Widget);
   GLuint white() const { return white_.get(); }
 
  private:
   AssetStore& assets_;
   gl::TextureName white_;
-  std::map<std::string, gl::TextureName> textures_;
+  std::map<std::pair<std::string, Use>, gl::TextureName> textures_;
 };
 
 }  // namespace engine
