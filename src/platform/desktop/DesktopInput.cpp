@@ -90,6 +90,58 @@ Widget* DesktopInput::controlAt(Engine& engine, const Vec2& reference) const {
 
 const Widget* DesktopInput::pressedWidget() const { return pressedWidget_.get(); }
 
+void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
+  // The controls a finger could tap now: shown, interactable and on top at their centre.
+  std::vector<Widget*> candidates;
+  for (Widget* w : UiHits::drawOrder(engine)) {
+    if (!dynamic_cast<Button*>(w) && !dynamic_cast<Toggle*>(w)) continue;
+    if (!interactable(w) || controlAt(engine, w->rect().center()) != w) continue;
+    candidates.push_back(w);
+  }
+  if (candidates.empty()) {
+    focus_.reset();
+    return;
+  }
+  Widget* current = focus_.get();
+  auto it = std::find(candidates.begin(), candidates.end(), current);
+  if (it == candidates.end()) {
+    focus_ = candidates.front();
+    return;
+  }
+  if (dir == Vec2(0)) {
+    focus_ = (it + 1 == candidates.end()) ? candidates.front() : *(it + 1);
+    return;
+  }
+  // The nearest control within 60 degrees of the direction, nearer to the line counting more.
+  const Vec2 from = current->rect().center();
+  Widget* best = nullptr;
+  float bestScore = 0;
+  for (Widget* w : candidates) {
+    const Vec2 d = w->rect().center() - from;
+    const float len = glm::length(d);
+    if (w == current || len < 1e-3f) continue;
+    const float cosine = glm::dot(d / len, glm::normalize(dir));
+    if (cosine < 0.5f) continue;
+    const float score = len * (2.0f - cosine);
+    if (!best || score < bestScore) {
+      best = w;
+      bestScore = score;
+    }
+  }
+  if (best) focus_ = best;
+}
+
+bool DesktopInput::activateFocus(Engine& engine) {
+  Widget* w = focus_.get();
+  if (!w || !w->visible() || !interactable(w)) {
+    moveFocus(engine, Vec2(0));
+    return false;
+  }
+  if (auto* b = dynamic_cast<Button*>(w)) return b->click();
+  if (auto* t = dynamic_cast<Toggle*>(w)) return t->click();
+  return false;
+}
+
 void DesktopInput::dragControl(Widget& w, const Vec2& p) {
   const Widget::Rect r = w.rect();
   const Vec2 e = glm::max(r.extent(), Vec2(1e-3f));
@@ -216,6 +268,13 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         break;
       }
       last_ = Device::Keyboard;
+      if (down) {
+        const bool menus = engine.findComponent<CharacterBody>() == nullptr;
+        if (k == SDLK_TAB) moveFocus(engine, Vec2(0));
+        if (k == SDLK_RETURN || k == SDLK_KP_ENTER) activateFocus(engine);
+        if (menus && (k == SDLK_UP || k == SDLK_DOWN || k == SDLK_LEFT || k == SDLK_RIGHT))
+          moveFocus(engine, k == SDLK_UP ? Vec2(0, 1) : k == SDLK_DOWN ? Vec2(0, -1) : k == SDLK_LEFT ? Vec2(-1, 0) : Vec2(1, 0));
+      }
       switch (k) {
         case SDLK_w: case SDLK_UP: dirs_[0] = down; break;
         case SDLK_s: case SDLK_DOWN: dirs_[1] = down; break;
@@ -284,6 +343,16 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     case SDL_CONTROLLERBUTTONUP: {
       last_ = Device::Gamepad;
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+      if (down && engine.findComponent<CharacterBody>() == nullptr) {
+        switch (e.cbutton.button) {
+          case SDL_CONTROLLER_BUTTON_A: activateFocus(engine); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_UP: moveFocus(engine, {0, 1}); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_DOWN: moveFocus(engine, {0, -1}); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: moveFocus(engine, {-1, 0}); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: moveFocus(engine, {1, 0}); break;
+          default: break;
+        }
+      }
       std::string key;
       switch (e.cbutton.button) {
         case SDL_CONTROLLER_BUTTON_A: key = "Space"; break;

@@ -58,6 +58,12 @@ class DesktopInput {
   void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
 
   const Widget* pressedWidget() const;
+  // Keyboard and gamepad menus: Tab (or a direction with arrows / d-pad, in scenes without a
+  // body to steer) moves the focus between the buttons and toggles on top; Enter (or A) taps
+  // the focused one.
+  void moveFocus(Engine& engine, const Vec2& direction);
+  bool activateFocus(Engine& engine);
+  const Widget* focusedWidget() const { return focus_.get(); }
   // The on-screen controls show while touch is the last device used and the scene has a body
   // to steer.
   bool showTouchControls(Engine& engine) const;
@@ -86,6 +92,7 @@ class DesktopInput {
   enum class Target { None, Widget, World, Orbit } target_ = Target::None;
   Ref<SceneObject> pressedObject_;  // the collider's object under a world press
   Ref<Widget> pressedWidget_;        // the control under a widget press
+  Ref<Widget> focus_;                // the keyboard's control
   Vec2 orbit_{0};  // reference pixels dragged this round
 };
 

@@ -103,6 +103,7 @@ struct DesktopRuntime::Impl {
     worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     UiOverlay overlay;
     overlay.pressed = input.pressedWidget();
+    overlay.focused = input.focusedWidget();
     if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick();
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;

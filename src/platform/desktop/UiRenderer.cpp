@@ -241,6 +241,13 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
       }
     }
   }
+  if (overlay.focused && overlay.focused->visible()) {
+    ImVec2 tl, br;
+    windowRect(canvas, overlay.focused->rect(), tl, br);
+    const float pad = canvas.toWindowLength(8);
+    dl.AddRect(ImVec2(tl.x - pad, tl.y - pad), ImVec2(br.x + pad, br.y + pad), IM_COL32(255, 230, 120, 230),
+               std::min(br.x - tl.x, br.y - tl.y) * 0.25f, 0, std::max(2.0f, canvas.toWindowLength(6)));
+  }
   if (overlay.touchControls) drawTouchControls(dl, canvas, *overlay.touchControls);
   ImGui::Render();
   ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());

@@ -17,6 +17,7 @@ class Widget;
 // What the pointer is doing to the widgets, for the pressed look and the on-screen controls.
 struct UiOverlay {
   const Widget* pressed = nullptr;
+  const Widget* focused = nullptr;  // ringed: the keyboard's control
   const TouchJoystick* touchControls = nullptr;  // drawn when set
 };
 

@@ -103,3 +103,26 @@ TEST_F(PointerFixture, TouchControlsTakeTheirFingersOnlyWhenShown) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PointerFixture, KeyboardFocusVisitsOnlyTappableControlsAndTapsThem) {
+  // Tappable now: Left only (Covered is under the panel, Locked takes no taps, the slider is
+  // not a button or toggle). Tab lands on it and stays there; Enter switches it.
+  input.moveFocus(t.engine, Vec2(0));
+  EXPECT_EQ(input.focusedWidget(), left);
+  input.moveFocus(t.engine, Vec2(0));
+  EXPECT_EQ(input.focusedWidget(), left);
+  input.moveFocus(t.engine, Vec2(1, 0));
+  EXPECT_EQ(input.focusedWidget(), left);
+  EXPECT_TRUE(input.activateFocus(t.engine));
+  EXPECT_TRUE(left->isOn);
+  // Unlock the right-hand toggle: to the right of Left lies Locked (Covered stays covered).
+  locked->interactable = true;
+  input.moveFocus(t.engine, Vec2(1, 0));
+  EXPECT_EQ(input.focusedWidget(), locked);
+  input.moveFocus(t.engine, Vec2(-1, 0));
+  EXPECT_EQ(input.focusedWidget(), left);
+}
+
+}  // namespace
