@@ -236,9 +236,24 @@ void DesktopInput::pointerUp(Engine& engine, std::int64_t finger, const Vec2& wi
   } else if (target_ == Target::World) {
     notifyPointer(2);
   }
+  if (target_ != Target::World && !pressedWidget_) completeTypingAt(engine, ref);
   pressedWidget_.reset();
   pressedObject_.reset();
   target_ = Target::None;
+}
+
+void DesktopInput::completeTypingAt(Engine& engine, const Vec2& ref) {
+  // A tap on text that is being typed out shows all of it: any behaviour on the text's object
+  // that offers a "Complete" operation is asked to finish.
+  for (Widget* w : UiHits::drawOrder(engine)) {
+    if (!dynamic_cast<Text*>(w) || !w->rect().contains(ref)) continue;
+    for (auto& c : w->object().components()) {
+      const TypeInfoBase* info = c->typeInfo();
+      if (!info || !info->findOp("Complete")) continue;
+      std::string err;
+      info->call(*c, "Complete", {}, ArgKind::None, err);
+    }
+  }
 }
 
 void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& req) {

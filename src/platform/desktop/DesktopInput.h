@@ -77,6 +77,7 @@ class DesktopInput {
   Widget* controlAt(Engine& engine, const Vec2& reference) const;
   void dragControl(Widget& w, const Vec2& reference);
   void notifyPointer(int which);
+  void completeTypingAt(Engine& engine, const Vec2& reference);
 
   CanvasMapping canvas_;
   float pixelsPerPoint_ = 1;

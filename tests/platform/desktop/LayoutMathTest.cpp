@@ -23,7 +23,12 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopCanvasMapping,
                                          MappingCase{1280, 720, {0, 0}, {0, 720}, 2.0f / 3.0f},
                                          MappingCase{1280, 720, {1920, 1080}, {1280, 0}, 2.0f / 3.0f},
                                          MappingCase{2560, 1080, {300, 1080}, {400, 0}, 1.0f},
-                                         MappingCase{960, 1080, {1920, 270}, {960, 810}, 0.5f}));
+                                         MappingCase{960, 1080, {1920, 270}, {960, 810}, 0.5f}),
+                         [](const auto& info) {
+                           const auto& c = info.param;
+                           return std::to_string(int(c.w)) + "x" + std::to_string(int(c.h)) + "_at_" + std::to_string(int(c.reference.x)) + "_" +
+                                  std::to_string(int(c.reference.y));
+                         });
 
 TEST_P(DesktopCanvasMapping, MapsBothWays) {
   const auto& c = GetParam();
@@ -54,6 +59,11 @@ struct FillCase {
 
 class DesktopFill : public testing::TestWithParam<FillCase> {};
 
+std::string fillName(const FillCase& c) {
+  static const char* const names[] = {"None", "Horizontal", "Vertical", "Radial"};
+  return std::string(names[int(c.method)]) + "_" + std::to_string(int(c.amount * 1000));
+}
+
 // A radial fill starts at 12 o'clock: an eighth of the turn covers the triangle from the
 // centre to the top middle and the top-right corner, 1/2 * 1/2 * 1/2 = 1/8 of a unit square;
 // three eighths add the right half's upper and lower triangles (1/8 each): 3/8.
@@ -62,7 +72,8 @@ INSTANTIATE_TEST_SUITE_P(Desktop, DesktopFill,
                                          FillCase{engine::FillMethod::Vertical, 0.6f, 0.6f}, FillCase{engine::FillMethod::Radial, 0.125f, 0.125f},
                                          FillCase{engine::FillMethod::Radial, 0.375f, 0.375f}, FillCase{engine::FillMethod::Radial, 0.5f, 0.5f},
                                          FillCase{engine::FillMethod::Radial, 1.0f, 1.0f}, FillCase{engine::FillMethod::Horizontal, 0.0f, 0.0f},
-                                         FillCase{engine::FillMethod::Vertical, 1.7f, 1.0f}));
+                                         FillCase{engine::FillMethod::Vertical, 1.7f, 1.0f}),
+                         [](const auto& info) { return fillName(info.param); });
 
 TEST_P(DesktopFill, CoversItsShareOfTheRectangle) {
   engine::Widget::Rect r;
@@ -99,7 +110,12 @@ class DesktopKeyStick : public testing::TestWithParam<StickCase> {};
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopKeyStick,
                          testing::Values(StickCase{false, false, false, false, {0, 0}}, StickCase{true, false, false, false, {0, 1}},
                                          StickCase{false, true, true, false, {-0.70710678f, -0.70710678f}},
-                                         StickCase{true, true, false, true, {1, 0}}, StickCase{true, false, true, true, {0, 1}}));
+                                         StickCase{true, true, false, true, {1, 0}}, StickCase{true, false, true, true, {0, 1}}),
+                         [](const auto& info) {
+                           const auto& c = info.param;
+                           std::string n = std::string(c.up ? "U" : "") + (c.down ? "D" : "") + (c.left ? "L" : "") + (c.right ? "R" : "");
+                           return n.empty() ? std::string("none") : n;
+                         });
 
 TEST_P(DesktopKeyStick, Combines) {
   const auto& c = GetParam();

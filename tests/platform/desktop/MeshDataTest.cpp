@@ -102,12 +102,18 @@ struct BadObj {
 
 class DesktopObjErrors : public testing::TestWithParam<BadObj> {};
 
+std::string badObjName(std::size_t i) {
+  static const char* const names[] = {"MissingPosition", "TooFewCorners", "ShortVertex", "MissingUv", "NoFaces"};
+  return names[i];
+}
+
 INSTANTIATE_TEST_SUITE_P(Desktop, DesktopObjErrors,
                          testing::Values(BadObj{"v 0 0 0\nv 1 0 0\nf 1 2 3\n", "bad.obj:3: face corner \"3\" names no position among the 2"},
                                          BadObj{"v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2\n", "bad.obj:4: a face needs at least three corners"},
                                          BadObj{"v 0 0\n", "bad.obj:1: expected three numbers after \"v\""},
                                          BadObj{"v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1/9 2 3\n", "names no texture coordinate"},
-                                         BadObj{"v 0 0 0\n", "bad.obj:0: no faces"}));
+                                         BadObj{"v 0 0 0\n", "bad.obj:0: no faces"}),
+                         [](const auto& info) { return badObjName(info.index); });
 
 TEST_P(DesktopObjErrors, NameTheFileAndLine) {
   MeshData m;

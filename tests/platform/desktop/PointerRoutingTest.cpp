@@ -126,3 +126,26 @@ TEST_F(PointerFixture, KeyboardFocusVisitsOnlyTappableControlsAndTapsThem) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stands for a typewriter text: its Complete operation shows the whole message at once.
+class Typewriter : public engine::Behaviour {
+ public:
+  int completed = 0;
+  void Complete() { ++completed; }
+  static void describe(engine::TypeInfo<Typewriter>& t) { t.op("Complete", &Typewriter::Complete); }
+};
+
+TEST_F(PointerFixture, ATapOnTypedTextCompletesIt) {
+  t.engine.types().add<Typewriter>("Typewriter");
+  auto* text = place<engine::Text>(t.engine.findObject("/Canvas"), "Story", {960, 900});
+  text->text = "Once upon a time";
+  auto* typer = text->object().addComponent<Typewriter>();
+  tap({960, 900}, {960, 900});
+  EXPECT_EQ(typer->completed, 1);
+  tap({100, 900}, {100, 900});  // beside the text: nothing
+  EXPECT_EQ(typer->completed, 1);
+}
+
+}  // namespace

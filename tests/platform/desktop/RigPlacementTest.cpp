@@ -30,7 +30,13 @@ INSTANTIATE_TEST_SUITE_P(
                     RigCase{"clamped", engine::RigBindingMode::WorldSpace, 0, 89, 0, {1, 3.7587705f, 2 - 1.3680806f}},
                     RigCase{"world ignores heading", engine::RigBindingMode::WorldSpace, 0, 0, 90, {1, 0, -2}},
                     RigCase{"locked follows heading", engine::RigBindingMode::LockToTarget, 0, 0, 90, {-3, 0, 2}},
-                    RigCase{"locked adds yaw", engine::RigBindingMode::LockToTarget, 90, 0, 90, {1, 0, 6}}));
+                    RigCase{"locked adds yaw", engine::RigBindingMode::LockToTarget, 90, 0, 90, {1, 0, 6}}),
+    [](const auto& info) {
+      std::string n = info.param.what;
+      for (char& ch : n)
+        if (ch == ' ') ch = '_';
+      return n;
+    });
 
 TEST_P(DesktopRig, OrbitsTheTarget) {
   testing_support::TestEngine t;
