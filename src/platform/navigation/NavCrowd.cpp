@@ -36,6 +36,14 @@ constexpr float kSeparationWeight = 2.0f;
 constexpr float kArriveEpsilon = 0.05f;  // with stoppingDistance 0 Detour only slows asymptotically
 constexpr float kTurnMinSpeed = 0.05f;   // below this the heading holds instead of jittering
 constexpr int kMaxPathCorners = 512;
+// Behaviours set a destination every frame. Asking Detour again restarts path planning (and skips
+// a frame of braking), so a destination this close to the current one changes nothing...
+constexpr float kSameDestination = 0.01f;
+// ...one that moved no further than this slides the path's end along the mesh...
+constexpr float kRetargetJump = 1.0f;
+// ...until the end has drifted this far from where it was last planned to, when a fresh plan
+// straightens what the slides bent.
+constexpr float kReplanDrift = 4.0f;
 
 float wrapDegrees(float a) {
     a = std::fmod(a + 180.0f, 360.0f);
@@ -76,6 +84,8 @@ struct NavCrowd::Impl {
         int filter = 0;
         glm::vec3 destination{0.0f};
         dtPolyRef destinationRef = 0;
+        glm::vec3 planned{0.0f};  // the destination last handed to Detour's planner
+        bool retarget = false;    // destination moved while the path was planned
         bool hasPath = false;
         float yaw = 0.0f;
     };
@@ -143,6 +153,48 @@ struct NavCrowd::Impl {
         ag->desiredSpeed = 0.0f;
         crowd->resetMoveTarget(i);
         slots[static_cast<std::size_t>(i)].hasPath = false;
+        slots[static_cast<std::size_t>(i)].retarget = false;
+    }
+
+    // A full plan to the slot's destination.
+    bool plan(int i) {
+        Slot& s = slots[static_cast<std::size_t>(i)];
+        const float dest[3] = {s.destination.x, s.destination.y, s.destination.z};
+        s.planned = s.destination;
+        s.retarget = false;
+        return crowd->requestMoveTarget(i, s.destinationRef, dest);
+    }
+
+    // Moves the end of a valid path to the slot's destination along the mesh; false when the
+    // mesh between the old end and the new one does not allow it (a wall, another floor).
+    bool slideTarget(int i) {
+        Slot& s = slots[static_cast<std::size_t>(i)];
+        dtCrowdAgent* ag = crowd->getEditableAgent(i);
+        dtPathCorridor& c = ag->corridor;
+        if (c.getPathCount() == 0) return false;
+        const float dest[3] = {s.destination.x, s.destination.y, s.destination.z};
+        if (!c.moveTargetPosition(dest, mesh.impl().query.get(), crowd->getFilter(s.filter))) return false;
+        if (c.getLastPoly() != s.destinationRef || dtVdist2DSqr(c.getTarget(), dest) > kSameDestination * kSameDestination)
+            return false;
+        // Keep the snapped height; the slide keeps the old end's.
+        const std::vector<dtPolyRef> path(c.getPath(), c.getPath() + c.getPathCount());
+        c.setCorridor(dest, path.data(), static_cast<int>(path.size()));
+        ag->targetRef = s.destinationRef;
+        dtVcopy(ag->targetPos, dest);
+        s.retarget = false;
+        return true;
+    }
+
+    // Heads the agent for the slot's (new) destination without restarting what need not be.
+    bool retarget(int i) {
+        Slot& s = slots[static_cast<std::size_t>(i)];
+        const dtCrowdAgent& ag = *crowd->getAgent(i);
+        if (glm::distance(s.destination, s.planned) > kReplanDrift) return plan(i);
+        if (ag.targetState == DT_CROWDAGENT_TARGET_VALID) return slideTarget(i) || plan(i);
+        if (ag.targetState == DT_CROWDAGENT_TARGET_REQUESTING) return plan(i);  // nothing under way yet
+        // A plan is queued or running: let it finish, then slide its end.
+        s.retarget = true;
+        return true;
     }
 
     float pathLength(int i) const {
@@ -205,6 +257,8 @@ AgentId NavCrowd::addAgent(glm::vec3 position, const AgentParams& params) {
     s.filter = filter;
     s.destination = toVec(snapped);
     s.destinationRef = 0;
+    s.planned = s.destination;
+    s.retarget = false;
     s.hasPath = false;
     s.yaw = 0.0f;
     return (AgentId(s.generation) << 16) | AgentId(i + 1);
@@ -252,11 +306,18 @@ bool NavCrowd::setDestination(AgentId id, glm::vec3 target) {
     Impl::Slot& s = m.slots[static_cast<std::size_t>(i)];
     float snapped[3];
     const dtPolyRef ref = m.snap(target, s.filter, snapped);
-    if (ref == 0 || !m.crowd->requestMoveTarget(i, ref, snapped)) return false;
-    s.destination = toVec(snapped);
+    if (ref == 0) return false;
+    const glm::vec3 dest = toVec(snapped);
+    const glm::vec3 previous = s.destination;
+    const dtCrowdAgent& ag = *m.crowd->getAgent(i);
+    const bool underWay = s.hasPath && ag.targetState != DT_CROWDAGENT_TARGET_NONE &&
+                          ag.targetState != DT_CROWDAGENT_TARGET_FAILED;
+    if (underWay && ref == s.destinationRef && glm::distance(dest, previous) <= kSameDestination) return true;
+    s.destination = dest;
     s.destinationRef = ref;
-    s.hasPath = true;
-    return true;
+    const bool ok = underWay && glm::distance(dest, previous) <= kRetargetJump ? m.retarget(i) : m.plan(i);
+    s.hasPath = ok;
+    return ok;
 }
 
 glm::vec3 NavCrowd::destination(AgentId id) const {
@@ -323,10 +384,7 @@ bool NavCrowd::warp(AgentId id, glm::vec3 position) {
     ag->desiredSpeed = 0.0f;
     ag->state = DT_CROWDAGENT_STATE_WALKING;
     m.crowd->resetMoveTarget(i);
-    if (s.hasPath) {
-        float dest[3] = {s.destination.x, s.destination.y, s.destination.z};
-        s.hasPath = m.crowd->requestMoveTarget(i, s.destinationRef, dest);
-    }
+    if (s.hasPath) s.hasPath = m.plan(i);
     return true;
 }
 
@@ -373,6 +431,10 @@ void NavCrowd::update(float dt) {
         if (s.hasPath) {
             if (ag.targetState == DT_CROWDAGENT_TARGET_FAILED || ag.targetState == DT_CROWDAGENT_TARGET_NONE) {
                 s.hasPath = false;
+            } else if (s.retarget && ag.targetState == DT_CROWDAGENT_TARGET_VALID) {
+                // The plan arrived for where the destination was; move its end to where it is.
+                // Arrival is judged on the next update, from corners that reach the new end.
+                s.hasPath = m.slideTarget(i) || m.plan(i);
             } else if (ag.targetState == DT_CROWDAGENT_TARGET_VALID &&
                        cornerDistanceToEnd(ag) <= std::max(s.params.stoppingDistance, kArriveEpsilon)) {
                 m.halt(i);

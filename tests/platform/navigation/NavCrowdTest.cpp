@@ -174,5 +174,101 @@ TEST_F(NavCrowdOpen, HandlesAndSnapping) {
     EXPECT_EQ(crowd_->agentCount(), 1);
 }
 
+// A 60 x 10 m floor for agents running at a rat's 5.5 m/s along +X.
+class NavCrowdTrack : public ::testing::Test {
+protected:
+    static constexpr float kSpeed = 5.5f;
+    static constexpr float kAccel = 8.0f;
+    void SetUp() override {
+        NavMeshInput in;
+        addFloor(in, 0, 0, 60, 10);
+        mesh_ = buildOrFail(in);
+        ASSERT_TRUE(mesh_);
+    }
+    AgentParams runner() const {
+        AgentParams p;
+        p.speed = kSpeed;
+        p.acceleration = kAccel;
+        return p;
+    }
+    std::unique_ptr<NavMesh> mesh_;
+};
+
+TEST_F(NavCrowdTrack, SameDestinationEveryFrameArrivesAsSoonAsSetOnce) {
+    // Separate crowds, so neither agent steers around the other.
+    NavCrowd once(*mesh_), repeated(*mesh_);
+    const AgentId a = once.addAgent({5, 0, 5}, runner());
+    const AgentId b = repeated.addAgent({5, 0, 5}, runner());
+    ASSERT_TRUE(a && b);
+    const glm::vec3 goal{25, 0, 5};
+    ASSERT_TRUE(once.setDestination(a, goal));
+    int framesOnce = 0, framesRepeated = 0;
+    for (; framesOnce < 60 * 10 && once.hasPath(a); ++framesOnce) once.update(kDt);
+    float lastSpeed = 0.0f, maxSpeedChange = 0.0f;
+    for (; framesRepeated < 60 * 10; ++framesRepeated) {
+        ASSERT_TRUE(repeated.setDestination(b, goal));
+        repeated.update(kDt);
+        maxSpeedChange = std::max(maxSpeedChange, std::abs(repeated.speed(b) - lastSpeed));
+        lastSpeed = repeated.speed(b);
+        if (!repeated.hasPath(b)) break;
+    }
+    ++framesRepeated;  // the frame that arrived
+    // 20 m: speeding up and braking take 5.5 / 8 = 0.69 s and 5.5^2 / (2 * 8) = 1.89 m each, the
+    // 16.2 m between at 5.5 m/s take 2.95 s: at least 4.32 s, 260 frames.
+    EXPECT_GE(framesOnce, 259);
+    EXPECT_LE(std::abs(framesRepeated - framesOnce), 2) << framesOnce << " frames set once";
+    EXPECT_LT(glm::distance(repeated.position(b), repeated.destination(b)), 0.06f);
+    // It brakes into the stop as the other does: at most 8 m/s² * 1/60 s = 0.133 m/s a frame,
+    // with a small allowance for the last frame's halt.
+    EXPECT_LE(maxSpeedChange, kAccel * kDt * 1.1f);
+}
+
+TEST_F(NavCrowdTrack, PointAheadSetEveryFrameGetsFullSpeed) {
+    // A fleeing agent: each frame it heads for a point 4 m beyond itself, beyond its 1.89 m
+    // braking distance, so it never brakes.
+    NavCrowd crowd(*mesh_);
+    const AgentId id = crowd.addAgent({5, 0, 5}, runner());
+    ASSERT_NE(id, kNoAgent);
+    const float startX = crowd.position(id).x;
+    const int frames = 60 * 5;
+    for (int f = 0; f < frames; ++f) {
+        ASSERT_TRUE(crowd.setDestination(id, crowd.position(id) + glm::vec3(4, 0, 0)));
+        crowd.update(kDt);
+    }
+    // 5 s at 5.5 m/s, less what the 0.69 s of speeding up loses: 27.5 - 5.5^2 / (2 * 8) = 25.6 m.
+    const float expected = kSpeed * 5.0f - kSpeed * kSpeed / (2 * kAccel);
+    EXPECT_NEAR(crowd.position(id).x - startX, expected, 0.3f);
+    EXPECT_NEAR(crowd.speed(id), kSpeed, 0.05f);
+}
+
+TEST_F(NavCrowdTrack, ChaserKeepsUpWithAPointMovingAtHalfItsSpeed) {
+    NavCrowd crowd(*mesh_);
+    const AgentId id = crowd.addAgent({5, 0, 5}, runner());
+    ASSERT_NE(id, kNoAgent);
+    const float startX = crowd.position(id).x;
+    const float targetSpeed = kSpeed / 2;  // 2.75 m/s
+    glm::vec3 target{25, 0, 5};            // 20 m ahead
+    auto run = [&](int frames) {
+        for (int f = 0; f < frames; ++f) {
+            target.x += targetSpeed * kDt;
+            ASSERT_TRUE(crowd.setDestination(id, target));
+            crowd.update(kDt);
+        }
+    };
+    // Still behind after 3 s: it runs flat out, 16.5 m less 1.89 m lost speeding up = 14.6 m,
+    // while the gap is 20 + 2.75 * 3 - 14.6 = 13.6 m, far beyond its braking distance.
+    run(60 * 3);
+    EXPECT_NEAR(crowd.position(id).x - startX, kSpeed * 3 - kSpeed * kSpeed / (2 * kAccel), 0.3f);
+    // The gap 21.9 - 2.75 t closes at t = 8 s; by 10 s it trails at the point's speed. Braking
+    // lets it run 2.75 m/s only beyond 5 cm arrival + 2.75^2 / (2 * 8) = 0.47 m + a 4.6 cm frame
+    // step = 0.57 m; at 0.8 m (Detour's slow-down radius, twice the 0.4 m agent radius) braking
+    // would allow sqrt(2 * 8 * (0.8 - 0.096)) = 3.4 m/s and it would close in. So 0.57 to 0.8 m.
+    run(60 * 7);
+    const float gap = target.x - crowd.position(id).x;
+    EXPECT_GE(gap, 0.05f + targetSpeed * targetSpeed / (2 * kAccel) + targetSpeed * kDt - 0.02f);
+    EXPECT_LE(gap, 2 * runner().radius);
+    EXPECT_NEAR(crowd.speed(id), targetSpeed, 0.1f);
+}
+
 }  // namespace
 }  // namespace engine
