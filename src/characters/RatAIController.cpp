@@ -1,7 +1,10 @@
 #include "characters/RatAIController.h"
 
+#include <utility>
+
 #include "characters/RatsStartChasingTRigger.h"
 #include "levels/SceneSwitches.h"
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -30,6 +33,8 @@ void RatAIController::onFrame() {
   auto* chase = RatsStartChasingTRigger::instance.get();
   engine::SceneObject* goal = InitialPos.get();
   if (chase && chase->CatInRange) goal = chase->CatReached ? OnCatReachedPos.get() : CatPos.get();
+  if (chase && chase->CatInRange && chase->CatReached && !std::exchange(CatReached, true))
+    engine::logInfo("RatAIController: " + object().name + " runs to its end spot");
   walkTo(goal, RatAgent.get(), animator.get(), "RatAIController", loggedNoGoal_, loggedNoAgent_);
 }
 

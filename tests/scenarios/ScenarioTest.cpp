@@ -1,6 +1,7 @@
 // Scenario replays: each tests/scenarios/*.replay runs headless in a fresh data folder, and its
 // header says what the trace and the saved preferences must show:
 //   # args: --scene 06_GamePlay --offline --run-for 12 --seed 3
+//                                       (--autoplay / --autoplay=fail: the bot plays, as on the command line)
 //   # expect: scene 06_GamePlay          (trace lines containing these texts, in this order)
 //   # expect-not: analytics custom Level Number=2 Status=Completed
 //   # expect-pref: Cash=100               (after the run; floats compare as written by the store)
@@ -81,6 +82,8 @@ TEST_P(ScenarioRun, TraceAndSavedPreferencesMatch) {
     else if (a == "--run-for") o.runFor = std::stod(next());
     else if (a == "--seed") o.seed = std::uint32_t(std::stoul(next()));
     else if (a == "--fps") o.fps = std::stoi(next());
+    else if (a == "--autoplay") o.autoplay = "complete";
+    else if (a.rfind("--autoplay=", 0) == 0) o.autoplay = a.substr(11);
     else FAIL() << sc.file << ": unknown option in # args: " << a;
   }
   ASSERT_EQ(runHeadless(o), 0) << sc.file;
