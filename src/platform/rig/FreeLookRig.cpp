@@ -17,7 +17,7 @@ Vec3 FreeLookRig::cameraPosition() const {
   Quat frame(1, 0, 0, 0);
   // Lock-to-target turns the orbit with the target's heading; world space keeps world axes.
   if (t && bindingMode == RigBindingMode::LockToTarget) frame = t->rotation();
-  const Quat orbitRot = glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(-pitch), Vec3(1, 0, 0));
+  const Quat orbitRot = glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(pitch), Vec3(1, 0, 0));  // positive pitch looks down from above
   const Vec3 back = frame * (orbitRot * Vec3(0, 0, -1));
   return centre + back * distance;
 }

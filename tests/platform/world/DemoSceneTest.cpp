@@ -7,6 +7,7 @@
 #include "platform/world/CharacterBody.h"
 #include "platform/world/NavAgent.h"
 #include "platform/world/WorldTypes.h"
+#include "platform/cutscene/CutsceneTypes.h"
 #include "support/TestEngine.h"
 
 using testing::ElementsAre;
@@ -17,6 +18,7 @@ namespace {
 struct Demo : testing_support::TestEngine {
   Demo() : TestEngine(std::string(PAWRUINS_TEST_DIR) + "/../assets/demo") {
     registerWorldTypes(engine.types());
+    engine::registerCutsceneTypes(engine.types());
     engine.trace().setCapture([this](const std::string& line) {
       if (line.find("] log ") != std::string::npos) lines.push_back(line.substr(line.find("] log ") + 6));
     });
@@ -35,8 +37,9 @@ TEST(DemoScene, TriggersAndTheAgentAreHeardInOrder) {
   // Cat: from z = -6 at 1.5 m/s, radius 0.3; the gate spans |z| < 0.5, so it is inside while
   // -0.8 < z < 0.8, from t = 3.47 s to 4.53 s. The gate was made first, so it hears first. The
   // robot enters the 2 m yard round its goal before it is within 0.3 m of the goal.
-  EXPECT_THAT(d.lines, ElementsAre("Gate: enter Cat", "Cat: enter Gate", "Gate: leave Cat", "Cat: leave Gate",
-                                   "Yard: enter Robot", "Robot: arrived at Goal"));
+  // The goal's cutscene lasts 4 s and ends through its binding, between the gate's two events.
+  EXPECT_THAT(d.lines, ElementsAre("Gate: enter Cat", "Cat: enter Gate", "Director: the goal cutscene ended",
+                                   "Gate: leave Cat", "Cat: leave Gate", "Yard: enter Robot", "Robot: arrived at Goal"));
   // The side wall's face is z = 4: the cat stops against it, 0.3 m short.
   EXPECT_NEAR(d.engine.findObject("/Cat")->position().z, 3.7f, 0.05f);
 }
