@@ -15,7 +15,14 @@ std::size_t utf8Length(unsigned char b) {
 
 void TextTyper::onStart() {
   sound = object().getComponent<engine::AudioSource>();
-  startSequence(TypeText());
+  typing_ = startSequence(TypeText());
+}
+
+void TextTyper::Complete() {
+  if (!typing_) return;
+  stopSequence(typing_);
+  typing_ = 0;
+  if (auto* t = textComp.get()) t->setText(message);
 }
 
 engine::Sequence TextTyper::TypeText() {
@@ -44,5 +51,6 @@ engine::Sequence TextTyper::TypeText() {
 }
 
 void TextTyper::describe(engine::TypeInfo<TextTyper>& t) {
-  t.field("letterPause", &TextTyper::letterPause).field("sound", &TextTyper::sound).field("objective_text", &TextTyper::objective_text);
+  t.field("letterPause", &TextTyper::letterPause).field("sound", &TextTyper::sound).field("objective_text", &TextTyper::objective_text)
+      .op("Complete", &TextTyper::Complete);
 }

@@ -18,6 +18,8 @@ class TextTyper : public engine::Behaviour {
   std::string objective_text;
 
   void onStart() override;
+  // A tap on the text: the rest appears at once.
+  void Complete();
 
   static void describe(engine::TypeInfo<TextTyper>& t);
 
@@ -25,4 +27,5 @@ class TextTyper : public engine::Behaviour {
   engine::Sequence TypeText();
   std::string message;
   engine::Ref<engine::Text> textComp;
+  std::uint64_t typing_ = 0;
 };

@@ -52,3 +52,19 @@ TEST(TextTyper, AnEmptySourceEmptiesTheText) {
   t.frames(3);
   EXPECT_EQ(o->getComponent<engine::Text>()->text, "");
 }
+
+TEST(TextTyper, ATapCompletesTheTextAtOnce) {
+  testing_support::TestEngine t;
+  t.engine.types().add<TextTyper>("TextTyper");
+  auto* o = t.engine.createObject("Objective");
+  auto* text = o->addComponent<engine::Text>();
+  auto* typer = o->addComponent<TextTyper>();
+  typer->objective_text = "Find Water";
+  t.frames(3);  // started: a few letters in
+  ASSERT_NE(text->text, "Find Water");
+  std::string err;
+  ASSERT_TRUE(typer->typeInfo()->call(*typer, "Complete", {}, engine::ArgKind::None, err)) << err;
+  EXPECT_EQ(text->text, "Find Water");
+  t.frames(120);  // the stopped typing adds nothing more
+  EXPECT_EQ(text->text, "Find Water");
+}
