@@ -74,8 +74,14 @@ int runCommandLine(int argc, char** argv) {
   }
   if (*events) return engine::printEvents(o.dataDir, tail, std::cout, std::cerr);
 
-  // Screenshots and the benchmark draw even without a display (SDL's offscreen driver).
-  if (!headless && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
+  // Screenshots and the benchmark draw even without a display (SDL's offscreen driver); they
+  // need the renderer, so --headless (no window, no drawing) cannot go with them.
+  if (headless && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
+    std::fprintf(stderr, "pawruins: --screenshot and --bench-render draw a picture and cannot run with --headless; "
+                         "leave out --headless (without a display they render offscreen)\n");
+    return 2;
+  }
+  if (!extras.screenshotFile.empty() || !extras.benchTarget.empty()) {
     o.headless = false;
     return runDesktop(o, extras);
   }
