@@ -30,6 +30,10 @@ class Device {
   void setKeepScreenOn(bool on) { keepScreenOn_ = on; }
   bool keepScreenOn() const { return keepScreenOn_; }
   Vec2 screenSize() const { return screen_; }
+  // Parts of the screen the widgets keep clear of (left, right, top, bottom, in pixels): the
+  // phone port sets them from the system; desktop windows have none.
+  Vec4 safeAreaInsets() const { return safeArea_; }
+  void setSafeAreaInsets(const Vec4& insets) { safeArea_ = insets; }
   void setScreenSize(const Vec2& s) { screen_ = s; }
 
   void vibrate();
@@ -45,6 +49,7 @@ class Device {
   Reachability reach_ = Reachability::LocalNetwork;
   bool keepScreenOn_ = false;
   Vec2 screen_{1280, 720};
+  Vec4 safeArea_{0};
   int vibrations_ = 0;
 };
 

@@ -10,7 +10,9 @@ namespace engine {
 class CanvasMapping {
  public:
   CanvasMapping() = default;
-  CanvasMapping(float windowWidth, float windowHeight);
+  // The reference canvas fills the window less its safe-area insets (notches, rounded corners,
+  // system bars: left, right, top, bottom in window pixels).
+  CanvasMapping(float windowWidth, float windowHeight, const Vec4& safeInsets = Vec4(0));
 
   Vec2 scale() const { return scale_; }
   Vec2 windowSize() const { return window_; }
@@ -23,6 +25,7 @@ class CanvasMapping {
  private:
   Vec2 window_{1920, 1080};
   Vec2 scale_{1, 1};
+  Vec4 insets_{0};
 };
 
 }  // namespace engine

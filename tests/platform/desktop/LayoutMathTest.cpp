@@ -42,6 +42,21 @@ TEST_P(DesktopCanvasMapping, MapsBothWays) {
   EXPECT_NEAR(m.toWindowLength(36), 36 * c.fontScale, 1e-3f);
 }
 
+TEST(DesktopCanvasMapping, SafeAreaInsetsKeepTheCanvasClearOfThem) {
+  // A 1280x720 window with a 40 px notch on the left and a 20 px bar at the bottom: the canvas
+  // spans 1240 x 700 pixels, from x = 40 and up from y = 700 (the window's y runs down).
+  const engine::CanvasMapping m(1280, 720, engine::Vec4(40, 0, 0, 20));
+  const Vec2 origin = m.toWindow({0, 0});
+  EXPECT_NEAR(origin.x, 40, 1e-3f);
+  EXPECT_NEAR(origin.y, 700, 1e-3f);
+  const Vec2 corner = m.toWindow({1920, 1080});
+  EXPECT_NEAR(corner.x, 1280, 1e-3f);
+  EXPECT_NEAR(corner.y, 0, 1e-3f);
+  const Vec2 back = m.toReference({660, 350});  // the canvas centre
+  EXPECT_NEAR(back.x, 960, 1e-2f);
+  EXPECT_NEAR(back.y, 540, 1e-2f);
+}
+
 float area(const std::vector<engine::FillPoint>& tris) {
   float a = 0;
   for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
