@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include <unistd.h>
 
+#include "app/Autoplay.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "platform/core/Engine.h"
@@ -209,6 +211,16 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
+  // The bot plays in the window too, through the same joystick and jump key a player uses.
+  std::optional<Autoplay> bot;
+  if (!options.autoplay.empty()) {
+    Autoplay::Mode mode;
+    if (!Autoplay::parseMode(options.autoplay, mode)) {
+      std::fprintf(stderr, "pawruins: --autoplay takes no value or \"fail\", not \"%s\"\n", options.autoplay.c_str());
+      return 2;
+    }
+    bot.emplace(mode);
+  }
   auto last = std::chrono::steady_clock::now();
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
@@ -222,6 +234,7 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
     }
     if (ev.quit) break;
     replay.applyDue(*e, e->time().realTime(), handlers);
+    if (bot) bot->update(*e);
     e->frame(dt);
     rt->present();
     if (e->device().quitRequested()) {
