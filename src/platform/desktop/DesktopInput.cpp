@@ -131,6 +131,16 @@ void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
   if (best) focus_ = best;
 }
 
+const Widget* DesktopInput::validFocus(Engine& engine) {
+  Widget* w = focus_.get();
+  if (!w) return nullptr;
+  if (!w->visible() || !interactable(w) || controlAt(engine, w->rect().center()) != w) {
+    focus_.reset();
+    return nullptr;
+  }
+  return w;
+}
+
 bool DesktopInput::activateFocus(Engine& engine) {
   Widget* w = focus_.get();
   if (!w || !w->visible() || !interactable(w)) {

@@ -64,6 +64,9 @@ class DesktopInput {
   void moveFocus(Engine& engine, const Vec2& direction);
   bool activateFocus(Engine& engine);
   const Widget* focusedWidget() const { return focus_.get(); }
+  // The focused control to ring this frame: only while it is shown, takes taps and is on top
+  // at its centre (a loading screen or a panel over it, or its own hiding, drops the focus).
+  const Widget* validFocus(Engine& engine);
   // The on-screen controls show while touch is the last device used and the scene has a body
   // to steer.
   bool showTouchControls(Engine& engine) const;

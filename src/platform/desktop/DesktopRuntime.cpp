@@ -78,7 +78,8 @@ struct DesktopRuntime::Impl {
   CanvasMapping canvas() const {
     int w = 0, h = 0;
     SDL_GetWindowSize(window.w, &w, &h);
-    return CanvasMapping(float(std::max(w, 1)), float(std::max(h, 1)));
+    const Vec4 safe = engine ? engine->device().safeAreaInsets() : Vec4(0);
+    return CanvasMapping(float(std::max(w, 1)), float(std::max(h, 1)), safe);
   }
   float pixelsPerPoint() const {
     int w = 0, h = 0, dw = 0, dh = 0;
@@ -103,7 +104,7 @@ struct DesktopRuntime::Impl {
     worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     UiOverlay overlay;
     overlay.pressed = input.pressedWidget();
-    overlay.focused = input.focusedWidget();
+    overlay.focused = input.validFocus(*engine);
     if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick();
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;

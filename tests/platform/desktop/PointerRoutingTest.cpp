@@ -19,6 +19,7 @@ struct PointerFixture : testing::Test {
   engine::Toggle* covered = nullptr;
   engine::Toggle* locked = nullptr;
   engine::Slider* slider = nullptr;
+  engine::SceneObject* loading = nullptr;  // a full-screen cover, made by a test
 
   void SetUp() override {
     registerEngineTypes(t.engine.types());
@@ -123,6 +124,39 @@ TEST_F(PointerFixture, KeyboardFocusVisitsOnlyTappableControlsAndTapsThem) {
   EXPECT_EQ(input.focusedWidget(), locked);
   input.moveFocus(t.engine, Vec2(-1, 0));
   EXPECT_EQ(input.focusedWidget(), left);
+}
+
+TEST_F(PointerFixture, TheFocusRingGoesWithAControlThatIsCoveredHiddenOrLocked) {
+  struct Case {
+    const char* what;
+    void (*spoil)(PointerFixture&);
+  };
+  const Case cases[] = {
+      {"a loading screen drawn over the whole canvas",
+       [](PointerFixture& f) {
+         auto* canvas = f.left->object().parent();
+         f.loading = f.t.engine.createObject("Loading", canvas);
+         auto* screen = f.loading->addComponent<engine::Image>();
+         screen->size = {1920, 1080};
+         screen->anchoredPosition = Vec2(0);
+       }},
+      {"the control's object hidden", [](PointerFixture& f) { f.left->object().setActive(false); }},
+      {"the control no longer taking taps", [](PointerFixture& f) { f.left->interactable = false; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    engine::DesktopInput fresh;
+    fresh.setWindow(engine::CanvasMapping(960, 540), 1.0f);
+    fresh.moveFocus(t.engine, Vec2(0));
+    ASSERT_EQ(fresh.validFocus(t.engine), left);
+    c.spoil(*this);
+    EXPECT_EQ(fresh.validFocus(t.engine), nullptr);
+    EXPECT_EQ(fresh.focusedWidget(), nullptr) << "the focus is dropped, not just left undrawn";
+    // Put the canvas back for the next case.
+    left->object().setActive(true);
+    left->interactable = true;
+    if (loading) loading->setActive(false);
+  }
 }
 
 }  // namespace
