@@ -12,20 +12,20 @@ namespace engine {
 namespace {
 
 std::optional<float> measureWav(const std::filesystem::path& file, std::string& error) {
-  SDL_AudioSpec spec{};
+  SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &spec, &data, &bytes)) {
+  if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
     error = "audio clip " + file.string() + ": not a readable WAV file (" + SDL_GetError() + ")";
     return std::nullopt;
   }
   SDL_FreeWAV(data);
-  const int frameBytes = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-  if (spec.freq <= 0 || frameBytes <= 0) {
+  const int frameBytes = (SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
+  if (format.freq <= 0 || frameBytes <= 0) {
     error = "audio clip " + file.string() + ": WAV header has no sample rate or channels";
     return std::nullopt;
   }
-  return static_cast<float>(static_cast<double>(bytes) / frameBytes / spec.freq);
+  return static_cast<float>(static_cast<double>(bytes) / frameBytes / format.freq);
 }
 
 std::optional<float> measureOgg(const std::filesystem::path& file, std::string& error) {
