@@ -42,21 +42,13 @@ std::shared_ptr<const AnimatorController> AnimationSystem::controller(const std:
   return c;
 }
 
-void AnimationSystem::add(Animator& a) {
-  for (auto& r : animators_)
-    if (r.get() == &a) return;
-  animators_.push_back(Ref<Animator>(&a));
-}
+void AnimationSystem::add(Animator& a) { animators_.add(a); }
 
-void AnimationSystem::remove(Animator& a) {
-  std::erase_if(animators_, [&](const Ref<Animator>& r) { return r.get() == &a || !r; });
-}
+void AnimationSystem::remove(Animator& a) { animators_.remove(a); }
 
 void AnimationSystem::animators(float dt) {
   // A snapshot: events and hooks may enable, disable or destroy animators meanwhile.
-  const auto list = animators_;
-  for (const auto& r : list)
-    if (Animator* a = r.get(); a && a->isActiveAndEnabled()) a->advance(dt);
+  animators_.forEachActive([dt](Animator& a) { a.advance(dt); });
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/StateMachineHook.h"
 #include "platform/core/Engine.h"
+#include "platform/core/LiveList.h"
 
 namespace engine {
 
@@ -40,7 +41,7 @@ class AnimationSystem : public EngineSystem {
   Engine& engine_;
   std::map<std::string, std::function<std::unique_ptr<StateMachineHook>()>> hookTypes_;
   std::map<std::string, std::shared_ptr<const AnimatorController>> controllers_;
-  std::vector<Ref<Animator>> animators_;  // in the order they were enabled
+  LiveList<Animator> animators_;  // in the order they were enabled
 };
 
 }  // namespace engine

@@ -32,21 +32,13 @@ std::shared_ptr<const Cutscene> CutsceneSystem::cutscene(const std::string& path
   return c;
 }
 
-void CutsceneSystem::add(CutsceneDirector& d) {
-  for (auto& r : directors_)
-    if (r.get() == &d) return;
-  directors_.push_back(Ref<CutsceneDirector>(&d));
-}
+void CutsceneSystem::add(CutsceneDirector& d) { directors_.add(d); }
 
-void CutsceneSystem::remove(CutsceneDirector& d) {
-  std::erase_if(directors_, [&](const Ref<CutsceneDirector>& r) { return r.get() == &d || !r; });
-}
+void CutsceneSystem::remove(CutsceneDirector& d) { directors_.remove(d); }
 
 void CutsceneSystem::directors(float dt) {
   // A snapshot: tracks and end bindings may switch directors on or off.
-  const auto list = directors_;
-  for (const auto& r : list)
-    if (CutsceneDirector* d = r.get(); d && d->isActiveAndEnabled()) d->advance(dt);
+  directors_.forEachActive([dt](CutsceneDirector& d) { d.advance(dt); });
 }
 
 }  // namespace engine

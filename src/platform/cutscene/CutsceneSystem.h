@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/LiveList.h"
 #include "platform/cutscene/Cutscene.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ class CutsceneSystem : public EngineSystem {
  private:
   Engine& engine_;
   std::map<std::string, std::shared_ptr<const Cutscene>> cutscenes_;
-  std::vector<Ref<CutsceneDirector>> directors_;
+  LiveList<CutsceneDirector> directors_;
 };
 
 }  // namespace engine
