@@ -26,6 +26,8 @@ std::unique_ptr<GpuMesh> upload(const MeshData& m) {
   for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
   glBindVertexArray(0);
   g->indexCount = GLsizei(m.indices.size());
+  for (auto& part : m.submeshes) g->submeshes.push_back({GLsizei(part.first), GLsizei(part.count)});
+  if (g->submeshes.empty()) g->submeshes.push_back({0, g->indexCount});
   g->boundsMin = g->boundsMax = m.vertices.front().position;
   for (auto& v : m.vertices) {
     g->boundsMin = glm::min(g->boundsMin, v.position);

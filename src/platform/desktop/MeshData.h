@@ -14,9 +14,18 @@ struct MeshVertex {
   Vec2 uv{0};
 };
 
+// A run of `indices` drawn with one material: [first, first + count).
+struct SubMesh {
+  std::string name;
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
 struct MeshData {
   std::vector<MeshVertex> vertices;
   std::vector<std::uint32_t> indices;
+  // The parts in order, covering `indices` end to end; none means one part of all indices.
+  std::vector<SubMesh> submeshes;
   bool empty() const { return indices.empty(); }
 };
 
@@ -26,7 +35,9 @@ struct MeshData {
 MeshData primitiveMesh(const std::string& name);
 
 // Wavefront OBJ text (v, vt, vn, f with polygons fanned into triangles; negative indices count
-// from the end). False with an error naming the line when the text is not usable.
+// from the end). Each "g" line starts a submesh (kept even when it has no faces, so that the
+// parts stay in step with a renderer's materials); faces before the first "g" form a leading
+// submesh of their own. False with an error naming the line when the text is not usable.
 bool parseObj(const std::string& text, const std::string& fileName, MeshData& out, std::string& error);
 
 }  // namespace engine

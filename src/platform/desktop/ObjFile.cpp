@@ -39,6 +39,10 @@ bool parseObj(const std::string& text, const std::string& fileName, MeshData& ou
     error = fileName + ":" + std::to_string(lineNo) + ": " + why;
     return false;
   };
+  // Closes the open submesh at the current end of the indices.
+  auto closePart = [&] {
+    if (!out.submeshes.empty()) out.submeshes.back().count = std::uint32_t(out.indices.size()) - out.submeshes.back().first;
+  };
   while (std::getline(in, line)) {
     ++lineNo;
     std::istringstream words(line);
@@ -83,10 +87,17 @@ bool parseObj(const std::string& text, const std::string& fileName, MeshData& ou
         face.push_back(it->second);
       }
       if (face.size() < 3) return fail("a face needs at least three corners, found " + std::to_string(face.size()));
+      if (out.submeshes.empty()) out.submeshes.push_back({"", 0, 0});
       for (std::size_t i = 1; i + 1 < face.size(); ++i) out.indices.insert(out.indices.end(), {face[0], face[i], face[i + 1]});
+    } else if (kind == "g") {
+      closePart();
+      std::string name, word;
+      while (words >> word) name += (name.empty() ? "" : " ") + word;
+      out.submeshes.push_back({name, std::uint32_t(out.indices.size()), 0});
     }
-    // Other statements (o, g, s, usemtl, mtllib) do not change the geometry.
+    // Other statements (o, s, usemtl, mtllib) do not change the geometry.
   }
+  closePart();
   if (out.indices.empty()) {
     lineNo = 0;
     return fail("no faces");

@@ -116,8 +116,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
       if (!b || !b->enabled()) continue;
       if (auto* mr = dynamic_cast<MeshRenderer*>(b)) {
         if (!mr->mesh.valid()) continue;
-        const Material* mat = mr->sharedMaterial(0);
-        if (mat && mat->shader == "fog-pass") continue;
+        if (const Material* first = mr->sharedMaterial(0); first && first->shader == "fog-pass") continue;
         const GpuMesh* mesh = meshes_.get(mr->mesh.name);
         if (!mesh) continue;
         const Mat4 model = o->worldMatrix();
@@ -126,18 +125,27 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
         const float radius = glm::length(mesh->boundsMax - centreLocal) * scale;
         if (!sphereVisible(planes, centre, radius)) continue;
-        Item item;
-        item.mesh = mesh;
-        const Color color = mat ? mat->color : Color(1);
-        item.texture = textures_.get(mat ? mat->mainTexture.path : std::string(), TextureCache::Use::World);
-        item.unlit = mat && mat->shader == "unlit";
-        item.distance = glm::dot(centre - camPos, camFwd);
-        std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
-        fill4(item.instance.color, color);
-        fill4(item.instance.emission, mat ? mat->getColor("_EmissionColor") : Color(0, 0, 0, 1));
-        fill4(item.instance.uvST, mat ? glm::vec4(mat->mainTextureScale, mat->mainTextureOffset) : glm::vec4(1, 1, 0, 0));
-        const bool see = mat && (mat->shader == "transparent" || color.w < 0.999f);
-        (see ? transparent_ : opaque_).push_back(item);
+        const float distance = glm::dot(centre - camPos, camFwd);
+        // Submesh i with material i; the last material covers the rest.
+        for (std::size_t part = 0; part < mesh->submeshes.size(); ++part) {
+          if (mesh->submeshes[part].count == 0) continue;
+          const std::size_t slot = mr->materialCount() == 0 ? 0 : std::min(part, mr->materialCount() - 1);
+          const Material* mat = mr->sharedMaterial(slot);
+          if (mat && mat->shader == "fog-pass") continue;
+          Item item;
+          item.mesh = mesh;
+          item.submesh = std::uint32_t(part);
+          const Color color = mat ? mat->color : Color(1);
+          item.texture = textures_.get(mat ? mat->mainTexture.path : std::string(), TextureCache::Use::World);
+          item.unlit = mat && mat->shader == "unlit";
+          item.distance = distance;
+          std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
+          fill4(item.instance.color, color);
+          fill4(item.instance.emission, mat ? mat->getColor("_EmissionColor") : Color(0, 0, 0, 1));
+          fill4(item.instance.uvST, mat ? glm::vec4(mat->mainTextureScale, mat->mainTextureOffset) : glm::vec4(1, 1, 0, 0));
+          const bool see = mat && (mat->shader == "transparent" || color.w < 0.999f);
+          (see ? transparent_ : opaque_).push_back(item);
+        }
       } else if (auto* sr = dynamic_cast<SpriteRenderer*>(b)) {
         if (!sr->sprite.valid()) continue;
         const GpuMesh* quad = meshes_.get("quad");
@@ -191,7 +199,7 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   } else {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      return std::tie(a.mesh, a.texture, a.unlit) < std::tie(b.mesh, b.texture, b.unlit);
+      return std::tie(a.mesh, a.submesh, a.texture, a.unlit) < std::tie(b.mesh, b.submesh, b.texture, b.unlit);
     });
   }
   upload_.clear();
@@ -205,7 +213,7 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
   while (start < items.size()) {
     std::size_t end = start + 1;
     const Item& first = items[start];
-    while (end < items.size() && items[end].mesh == first.mesh && items[end].texture == first.texture &&
+    while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh && items[end].texture == first.texture &&
            items[end].unlit == first.unlit && items[end].twoSided == first.twoSided)
       ++end;
     glBindVertexArray(first.mesh->vao.get());
@@ -225,7 +233,9 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
     glBindTexture(GL_TEXTURE_2D, first.texture);
     glUniform1i(unlitLoc, first.unlit ? 1 : 0);
     if (first.twoSided) glDisable(GL_CULL_FACE);
-    glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr, GLsizei(end - start));
+    const GpuMesh::Range range = first.mesh->submeshes[first.submesh];
+    glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
+                            reinterpret_cast<void*>(std::size_t(range.first) * sizeof(std::uint32_t)), GLsizei(end - start));
     if (first.twoSided) glEnable(GL_CULL_FACE);
     ++stats_.drawCalls;
     stats_.instances += int(end - start);

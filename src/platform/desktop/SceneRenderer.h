@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,8 @@ class TextureCache;
 struct GpuMesh;
 
 // Draws the world as the drawing camera sees it: mesh and sprite renderers (instanced, one
-// draw per mesh and texture), one directional light and up to eight point lights, linear fog,
+// draw per submesh and texture; submesh i takes material i, or the last one when there are
+// fewer), one directional light and up to eight point lights, linear fog,
 // line renderers, particle effects, and the full-screen fog pass when the camera asks for the
 // depth texture. With no camera, the frame is cleared to black.
 class SceneRenderer {
@@ -42,6 +44,7 @@ class SceneRenderer {
   };
   struct Item {
     const GpuMesh* mesh = nullptr;
+    std::uint32_t submesh = 0;  // which of the mesh's index ranges
     GLuint texture = 0;
     bool unlit = false;
     bool twoSided = false;
