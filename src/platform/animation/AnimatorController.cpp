@@ -1,4 +1,5 @@
 #include "platform/animation/AnimatorController.h"
+#include "platform/core/JsonChecks.h"
 
 #include <algorithm>
 
@@ -18,38 +19,12 @@ const AnimatorParameter* AnimatorController::findParameter(const std::string& na
 
 namespace {
 
-using Report = std::function<void(const std::string&, const std::string&)>;
-
-bool onlyKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const Report& report) {
-  bool ok = true;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) continue;
-    std::string list;
-    for (auto* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-    report(ptr + "/" + it.key(), "unknown setting; known: " + list);
-    ok = false;
-  }
-  return ok;
-}
+using Report = JsonReport;
 
 bool readArg(const Json& a, AnimationEvent& e, const std::string& ptr, const Report& report) {
-  if (a.is_boolean()) {
-    e.argKind = ArgKind::Bool;
-    e.arg.b = a.get<bool>();
-  } else if (a.is_number_integer()) {
-    e.argKind = ArgKind::Int;
-    e.arg.i = a.get<int>();
-  } else if (a.is_number()) {
-    e.argKind = ArgKind::Float;
-    e.arg.f = a.get<float>();
-  } else if (a.is_string()) {
-    e.argKind = ArgKind::String;
-    e.arg.s = a.get<std::string>();
-  } else {
-    report(ptr, "expected an integer, number, text or true/false, found " + describeJson(a));
-    return false;
-  }
-  return true;
+  if (readOpArg(a, e.argKind, e.arg)) return true;
+  report(ptr, "expected an integer, number, text or true/false, found " + describeJson(a));
+  return false;
 }
 
 bool readParameter(const Json& j, AnimatorParameter& p, const std::string& ptr, const Report& report) {
@@ -57,7 +32,7 @@ bool readParameter(const Json& j, AnimatorParameter& p, const std::string& ptr, 
     report(ptr, "expected {\"name\": ..., \"type\": \"float|int|bool|trigger\", \"default\": ...}, found " + describeJson(j));
     return false;
   }
-  bool ok = onlyKeys(j, {"name", "type", "default"}, ptr, report);
+  bool ok = onlyKnownKeys(j, {"name", "type", "default"}, ptr, report);
   p.name = j["name"].get<std::string>();
   const std::string type = j["type"].get<std::string>();
   auto names = enumNamesOf(static_cast<AnimatorParameterType*>(nullptr));
@@ -94,7 +69,7 @@ bool readState(const Json& j, AnimatorState& s, const std::string& ptr, const st
     report(ptr, "expected a state {\"name\": ..., \"length\": seconds, ...}, found " + describeJson(j));
     return false;
   }
-  bool ok = onlyKeys(j, {"name", "length", "loop", "speed", "next", "trigger", "events", "hooks"}, ptr, report);
+  bool ok = onlyKnownKeys(j, {"name", "length", "loop", "speed", "next", "trigger", "events", "hooks"}, ptr, report);
   s.name = j["name"].get<std::string>();
   auto number = [&](const char* key, float& out, bool positive) {
     if (!j.contains(key)) return;
@@ -141,7 +116,7 @@ bool readState(const Json& j, AnimatorState& s, const std::string& ptr, const st
         ok = false;
         continue;
       }
-      ok = onlyKeys(e, {"time", "op", "arg"}, ep, report) && ok;
+      ok = onlyKnownKeys(e, {"time", "op", "arg"}, ep, report) && ok;
       AnimationEvent a;
       a.time = e["time"].get<float>();
       a.op = e["op"].get<std::string>();
@@ -184,7 +159,7 @@ bool parseAnimatorController(const Json& j, AnimatorController& out, const std::
     report("", "expected an object with a non-empty array \"states\"");
     return false;
   }
-  bool ok = onlyKeys(j, {"states", "parameters", "defaultState", "comment"}, "", report);
+  bool ok = onlyKnownKeys(j, {"states", "parameters", "defaultState", "comment"}, "", report);
   const Json& states = j["states"];
   for (std::size_t i = 0; i < states.size(); ++i) {
     AnimatorState s;

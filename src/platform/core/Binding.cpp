@@ -1,5 +1,6 @@
 #include "platform/core/Binding.h"
 
+#include "platform/core/JsonChecks.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -33,24 +34,8 @@ void FieldCodec<Binding>::read(Binding& out, const Json& v, LoadContext& ctx, co
     if (it.key() != "target" && it.key() != "op" && it.key() != "arg")
       ctx.error(ptr + "/" + it.key(), "unknown binding setting; known: target, op, arg");
   out.op = v["op"].get<std::string>();
-  if (v.contains("arg")) {
-    const Json& a = v["arg"];
-    if (a.is_boolean()) {
-      out.argKind = ArgKind::Bool;
-      out.arg.b = a.get<bool>();
-    } else if (a.is_number_integer()) {
-      out.argKind = ArgKind::Int;
-      out.arg.i = a.get<int>();
-    } else if (a.is_number()) {
-      out.argKind = ArgKind::Float;
-      out.arg.f = a.get<float>();
-    } else if (a.is_string()) {
-      out.argKind = ArgKind::String;
-      out.arg.s = a.get<std::string>();
-    } else {
-      return ctx.error(ptr + "/arg", "expected an integer, number, text or true/false, found " + describeJson(a));
-    }
-  }
+  if (v.contains("arg") && !readOpArg(v["arg"], out.argKind, out.arg))
+    return ctx.error(ptr + "/arg", "expected an integer, number, text or true/false, found " + describeJson(v["arg"]));
   const std::string text = v["target"].get<std::string>();
   const auto hash = text.find('#');
   const std::string path = text.substr(0, hash);

@@ -1,4 +1,5 @@
 #include "platform/cutscene/Cutscene.h"
+#include "platform/core/JsonChecks.h"
 
 #include <algorithm>
 
@@ -6,7 +7,7 @@ namespace engine {
 
 namespace {
 
-using Report = std::function<void(const std::string&, const std::string&)>;
+using Report = JsonReport;
 
 template <class V>
 V sample(const std::vector<std::pair<float, V>>& keys, float time, V (*mixFn)(const V&, const V&, float)) {
@@ -32,20 +33,8 @@ bool readVec3(const Json& v, Vec3& out, const std::string& ptr, const Report& re
   return true;
 }
 
-bool knownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const Report& report) {
-  bool ok = true;
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    if (std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) continue;
-    std::string list;
-    for (auto* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-    report(ptr + "/" + it.key(), "unknown setting; known: " + list);
-    ok = false;
-  }
-  return ok;
-}
-
 bool readAnimatorKey(const Json& k, CutsceneKey& key, const std::string& ptr, const Report& report) {
-  bool ok = knownKeys(k, {"time", "parameter", "bool", "int", "float", "trigger", "play"}, ptr, report);
+  bool ok = onlyKnownKeys(k, {"time", "parameter", "bool", "int", "float", "trigger", "play"}, ptr, report);
   auto textOf = [&](const char* field) -> bool {
     if (!k[field].is_string()) {
       report(ptr + "/" + field, "expected a text, found " + describeJson(k[field]));
@@ -88,7 +77,7 @@ bool readTrack(const Json& t, CutsceneTrack& track, float duration, const std::s
     report(ptr, "expected a track {\"type\": ..., \"target\": \"Path\", \"keys\": [...]}, found " + describeJson(t));
     return false;
   }
-  bool ok = knownKeys(t, {"type", "target", "keys", "comment"}, ptr, report);
+  bool ok = onlyKnownKeys(t, {"type", "target", "keys", "comment"}, ptr, report);
   const std::string type = t["type"].get<std::string>();
   auto names = enumNamesOf(static_cast<CutsceneTrackType*>(nullptr));
   auto it = std::find(names.begin(), names.end(), type);
@@ -123,7 +112,7 @@ bool readTrack(const Json& t, CutsceneTrack& track, float duration, const std::s
     }
     switch (track.type) {
       case CutsceneTrackType::Activation:
-        ok = knownKeys(k, {"time", "active"}, kp, report) && ok;
+        ok = onlyKnownKeys(k, {"time", "active"}, kp, report) && ok;
         if (!k.contains("active") || !k["active"].is_boolean()) {
           report(kp + "/active", "expected true or false");
           ok = false;
@@ -132,7 +121,7 @@ bool readTrack(const Json& t, CutsceneTrack& track, float duration, const std::s
         }
         break;
       case CutsceneTrackType::Text:
-        ok = knownKeys(k, {"time", "text"}, kp, report) && ok;
+        ok = onlyKnownKeys(k, {"time", "text"}, kp, report) && ok;
         if (!k.contains("text") || !k["text"].is_string()) {
           report(kp + "/text", "expected a text");
           ok = false;
@@ -144,7 +133,7 @@ bool readTrack(const Json& t, CutsceneTrack& track, float duration, const std::s
         ok = readAnimatorKey(k, key, kp, report) && ok;
         break;
       case CutsceneTrackType::Transform: {
-        ok = knownKeys(k, {"time", "position", "rotation"}, kp, report) && ok;
+        ok = onlyKnownKeys(k, {"time", "position", "rotation"}, kp, report) && ok;
         if (!k.contains("position") && !k.contains("rotation")) {
           report(kp, "expected \"position\" [x, y, z] and/or \"rotation\" [Euler degrees]");
           ok = false;
@@ -177,7 +166,7 @@ bool parseCutscene(const Json& j, Cutscene& out, const Report& report) {
     report("", "expected an object with \"duration\" (seconds) and \"tracks\" (an array)");
     return false;
   }
-  bool ok = knownKeys(j, {"duration", "tracks", "comment"}, "", report);
+  bool ok = onlyKnownKeys(j, {"duration", "tracks", "comment"}, "", report);
   if (!j["duration"].is_number() || j["duration"].get<float>() <= 0) {
     report("/duration", "expected a positive number of seconds, found " + describeJson(j["duration"]));
     return false;

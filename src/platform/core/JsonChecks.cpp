@@ -1,0 +1,38 @@
+#include "platform/core/JsonChecks.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report) {
+  bool ok = true;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) continue;
+    std::string list;
+    for (auto* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
+    report(ptr + "/" + it.key(), "unknown setting; known: " + list);
+    ok = false;
+  }
+  return ok;
+}
+
+bool readOpArg(const Json& v, ArgKind& kind, OpArg& arg) {
+  if (v.is_boolean()) {
+    kind = ArgKind::Bool;
+    arg.b = v.get<bool>();
+  } else if (v.is_number_integer()) {
+    kind = ArgKind::Int;
+    arg.i = v.get<int>();
+  } else if (v.is_number()) {
+    kind = ArgKind::Float;
+    arg.f = v.get<float>();
+  } else if (v.is_string()) {
+    kind = ArgKind::String;
+    arg.s = v.get<std::string>();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace engine

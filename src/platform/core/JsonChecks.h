@@ -1,0 +1,21 @@
+#pragma once
+// Small checks shared by the readers of asset files (controllers, cutscenes, bindings).
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "platform/core/Reflection.h"
+
+namespace engine {
+
+// Reports a problem at a JSON pointer.
+using JsonReport = std::function<void(const std::string& pointer, const std::string& message)>;
+
+// Every member of `j` must be one of `known`; each other one is reported. False when any was.
+bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report);
+
+// A fixed operation argument as a scene gives it: true/false, an integer, a number or a text.
+// Sets `kind` and `arg`; false (and `kind` untouched) for anything else.
+bool readOpArg(const Json& v, ArgKind& kind, OpArg& arg);
+
+}  // namespace engine
