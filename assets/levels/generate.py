@@ -26,6 +26,13 @@ SCENE = {
 }
 GAMEPLAY_SCENE = os.path.join(ASSETS, "scenes", "06_GamePlay.json")
 
+# Collision layers (src/characters/CollisionLayers.h holds the same numbers). The cat's capsule has
+# its own layer and hazard volumes listen to it alone; the cat's rat sense listens to rats alone.
+CAT_LAYER = 8
+CAT_SENSE_LAYER = 9
+RAT_LAYER = 10
+CAT_ONLY = {"listensTo": [CAT_LAYER]}
+
 MODES = {
     0: {"name": "city", "ground": "asphalt", "wall": "brick", "rubble": "rubble", "roof": "concrete",
         "scenery": "concrete", "fog": [0.55, 0.57, 0.6]},
@@ -399,7 +406,7 @@ def story5(L):
         x, z = 8 + (i % 3) * 2, 16 + i * 2.5
         L.add("Rats", {"name": "InitialPos%d" % i, "position": L.p([x, 0, z])})
         L.add("Rats", {"name": "EndPos%d" % i, "position": L.p([12.5, 0, 13 + i * 1.2])})
-        rat = L.add("Rats", {"name": "Rat%d" % i, "tag": "AI Rat", "position": L.p([x, 0.1, z]), "components": [
+        rat = L.add("Rats", {"name": "Rat%d" % i, "tag": "AI Rat", "layer": RAT_LAYER, "position": L.p([x, 0.1, z]), "components": [
             {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj"}},
             {"type": "Animator", "fields": {"controller": "animators/rat.json"}},
             {"type": "CapsuleCollider", "fields": {"center": [0, 0.2, 0], "radius": 0.2, "height": 0.5}},
@@ -505,7 +512,7 @@ def laser(L, name, x_emit, x_stop, z, y=0.6, facing_left=True):
         {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [0, 0, 1]], "width": 0.05, "color": [1, 0.1, 0.1, 1], "useWorldSpace": True}},
         {"type": "LaserEmission"}]})
     L.add("CrossingLines", {"name": name, "position": L.p([(x0 + x1) / 2, y, z]), "scale": r2([x1 - x0, 0.25, 0.25]), "components": [
-        {"type": "BoxCollider", "fields": {"isTrigger": True}}, {"type": "LaserDetection"}]})
+        {"type": "BoxCollider", "fields": dict(isTrigger=True, **CAT_ONLY)}, {"type": "LaserDetection"}]})
     L.sets.append(("CrossingLines/" + name, "LaserDetection", {"CatControls": SCENE["controls"]}))
 
 
@@ -607,7 +614,7 @@ def story10(L):
                 {"name": "WarningLight", "active": False, "position": [0, -0.3, 0], "components": [
                     {"type": "Light", "fields": {"type": "point", "color": [1, 0.1, 0.1, 1], "intensity": 3, "range": 5}}]},
                 {"name": "Detection", "components": [
-                    {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 4}},
+                    {"type": "SphereCollider", "fields": dict(isTrigger=True, radius=4, **CAT_ONLY)},
                     {"type": "CatDetectionByDrone", "fields": {"WarningLight": "./Drones/%s/WarningLight" % name}}]}]}
         L.add("Drones", drone)
         L.sets.append(("Drones/" + name, "DroneAI", {"CatPosition": SCENE["player"]}))
@@ -653,7 +660,7 @@ def rat_catching(L):
     rat = L.add(L.root, {"name": "Rat", "position": L.p([0, 0.1, 24.5]), "components": [
         {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj"}},
         {"type": "Animator", "fields": {"controller": "animators/rat.json"}},
-        {"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 1.2, "center": [0, 0.3, 0]}},
+        {"type": "SphereCollider", "fields": dict(isTrigger=True, radius=1.2, center=[0, 0.3, 0], **CAT_ONLY)},
         {"type": "NavAgent", "fields": {"speed": 5.5, "acceleration": 20, "angularSpeed": 720, "radius": 0.25, "height": 0.4}},
         {"type": "RatAI", "fields": {"DistanceToRun": 4, "time": 3, "objectstoDeactivate": ["./Rat"],
                                      "objectstoActivate": [catch["cams"], catch["dummy"]], "TimelineToPlay": catch["director"]}}]})
@@ -815,6 +822,11 @@ def merge_into_scene(scene):
     with open(GAMEPLAY_SCENE) as f:
         data = json.load(f)
     by_name = {o["name"]: o for o in data["objects"]}
+    player = by_name["Player"]
+    player["layer"] = CAT_LAYER
+    for comp in player["components"]:
+        if comp["type"] == "SphereCollider":  # the rat sense
+            comp["fields"].update({"collisionLayer": CAT_SENSE_LAYER, "listensTo": [RAT_LAYER]})
     for mode in (0, 1):
         container = next(c for c in by_name["Modes"]["children"] if c["name"] == "Mode_%d" % mode)
         assert [c["name"] for c in container["children"]] == ["Level_%d" % (i + 1) for i in range(15)], container["name"]

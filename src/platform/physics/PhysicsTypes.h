@@ -53,7 +53,12 @@ struct BodyDesc {
   Shape shape = BoxShape{};
   BodyKind kind = BodyKind::Static;
   bool trigger = false;  // a volume that reports enter/leave and blocks nothing
-  int layer = 0;         // 0..31, tested against the layer masks of queries
+  int layer = 0;         // 0..31, tested against the layer masks of queries and other bodies
+  // Layers this body listens to (bit i = layer i). Two bodies pair only when each listens to the
+  // other's layer, so a trigger that listens to one layer never tests anything else.
+  std::uint32_t mask = kAllLayers;
+  // Bodies of one owner (the parts of one moving thing) never pair; null owns nothing.
+  const void* owner = nullptr;
   glm::vec3 position{0.0f};
   glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 scale{1.0f};

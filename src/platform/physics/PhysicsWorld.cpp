@@ -297,6 +297,8 @@ BodyId PhysicsWorld::add(const BodyDesc& desc) {
   body->kind = desc.kind;
   body->trigger = desc.trigger;
   body->layer = desc.layer;
+  body->mask = desc.mask;
+  body->owner = desc.owner;
   body->enabled = desc.enabled;
   body->user = desc.user;
   body->centre = shape.centre;
@@ -446,7 +448,10 @@ MoveResult PhysicsWorld::moveCharacter(BodyId id, const glm::vec3& displacement)
   btRigidBody& object = *body->object;
   bullet::CharacterSweep sweep(
       impl_->world, object, *body->shape, body->character,
-      [](const btCollisionObject& other) { return !bodyOf(&other).trigger; });
+      [body](const btCollisionObject& other) {
+        const PhysicsBody& o = bodyOf(&other);
+        return !o.trigger && bullet::mayPair(*body, o);
+      });
   const bullet::CharacterMoveOutcome outcome = sweep.move(toBt(displacement), body->grounded);
 
   btTransform transform = object.getWorldTransform();

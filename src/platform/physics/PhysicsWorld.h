@@ -11,6 +11,9 @@
 //   TriggerExit on the step it no longer does.
 // - A pair notifies when at least one of its bodies is a trigger and at least one is not Static;
 //   two static volumes never notify each other. Each pair notifies once, as (lower id, higher id).
+// - Layers: two bodies meet (overlaps, sweeps, contacts) only when each one's mask holds the
+//   other's layer and they have different owners; other pairs are dropped in the broadphase,
+//   before any exact test.
 // - remove(), setEnabled(false) and setTrigger(false) send TriggerExit at once for every pair the
 //   body was inside (that no longer qualifies), so nothing keeps counting for a body that is gone.
 // - CollisionBegin: for Character bodies, the solid bodies a moveCharacter met that its previous

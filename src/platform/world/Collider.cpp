@@ -30,6 +30,12 @@ BodyKind Collider::kind() const {
   return BodyKind::Static;
 }
 
+const SceneObject& Collider::owner() const {
+  for (const SceneObject* o = &object(); o; o = o->parent())
+    if (o->getComponent<CharacterBody>() || o->getComponent<NavAgent>() || o->getComponent<RigidBody>()) return *o;
+  return object();
+}
+
 void Collider::onActiveChanged(bool active) {
   if (active) {
     physicsOf(engine()).attach(*this);

@@ -8,6 +8,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/PhysicsTypes.h"
+#include "platform/world/CollisionLayers.h"
 
 namespace engine {
 
@@ -17,6 +18,15 @@ class Collider : public Component {
  public:
   Vec3 center{0.0f};      // offset of the shape from the object, in its local frame
   bool isTrigger = false;  // reports enter/leave and blocks nothing
+  CollisionLayer collisionLayer;  // the object's layer unless set
+  LayerMask listensTo;            // the layers of the bodies it meets; all unless set
+
+  // The layer its body is on.
+  int layer() const { return collisionLayer.value >= 0 ? collisionLayer.value : object().layer; }
+  // What its body belongs to: the nearest object at or above it that carries a body component
+  // (a character, an agent, a rigid body), else its own object. Bodies of one owner never pair,
+  // so a drone never hears its own detection volume.
+  const SceneObject& owner() const;
 
   const std::string& tag() const { return object().tag; }
   bool enabled() const { return enabled_; }
@@ -41,6 +51,8 @@ class Collider : public Component {
   static void describeCommon(TypeInfo<T>& t) {
     t.field("center", static_cast<Vec3 T::*>(&Collider::center))
         .field("isTrigger", static_cast<bool T::*>(&Collider::isTrigger))
+        .field("collisionLayer", static_cast<CollisionLayer T::*>(&Collider::collisionLayer))
+        .field("listensTo", static_cast<LayerMask T::*>(&Collider::listensTo))
         .field("enabled", static_cast<bool T::*>(&Collider::enabled_));
   }
   bool enabled_ = true;
@@ -54,6 +66,8 @@ class Collider : public Component {
   Shape builtShape_;
   Vec3 builtScale_{1.0f};
   int builtLayer_ = 0;
+  std::uint32_t builtMask_ = kAllLayers;
+  const SceneObject* builtOwner_ = nullptr;
   bool builtTrigger_ = false;
   // Pose last written to or read from the body.
   Vec3 syncedPosition_{0.0f};

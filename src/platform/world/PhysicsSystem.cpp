@@ -72,7 +72,9 @@ BodyId PhysicsSystem::createBody(Collider& c) {
   d.shape = c.shape();
   d.kind = c.kind();
   d.trigger = c.isTrigger;
-  d.layer = o.layer;
+  d.layer = c.layer();
+  d.mask = c.listensTo.bits;
+  d.owner = &c.owner();
   d.position = o.position();
   d.rotation = bodyRotation(c, d.kind);
   d.scale = o.lossyScale();
@@ -91,6 +93,8 @@ BodyId PhysicsSystem::createBody(Collider& c) {
   c.builtShape_ = d.shape;
   c.builtScale_ = d.scale;
   c.builtLayer_ = d.layer;
+  c.builtMask_ = d.mask;
+  c.builtOwner_ = &c.owner();
   c.builtTrigger_ = d.trigger;
   c.syncedPosition_ = d.position;
   c.syncedRotation_ = d.rotation;
@@ -125,7 +129,8 @@ void PhysicsSystem::refresh(Collider& c) {
   const BodyKind kind = c.kind();
   const Shape shape = c.shape();
   const Vec3 scale = o.lossyScale();
-  if (kind != c.builtKind_ || !sameShape(shape, c.builtShape_) || scale != c.builtScale_ || o.layer != c.builtLayer_) {
+  if (kind != c.builtKind_ || !sameShape(shape, c.builtShape_) || scale != c.builtScale_ || c.layer() != c.builtLayer_ ||
+      c.listensTo.bits != c.builtMask_ || &c.owner() != c.builtOwner_) {
     removeBody(c);
     if (c.attached_ && c.body_ == kNoBody) c.body_ = createBody(c);
     return;

@@ -31,7 +31,7 @@ class PhysicsSystem : public EngineSystem {
   // The collider a body belongs to (null for unknown bodies and the system's own anchors).
   Collider* colliderOf(BodyId body) const;
   // Makes the collider's body match its component and object now: rebuilt when its shape, kind,
-  // scale or layer changed, moved to the object's pose unless the solver owns it.
+  // scale, layers or owner changed, moved to the object's pose unless the solver owns it.
   void refresh(Collider& c);
   // A character's move happened: remember where, so the next sync does not teleport it back.
   void noteMoved(Collider& c);

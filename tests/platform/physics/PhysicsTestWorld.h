@@ -41,6 +41,21 @@ inline BodyId addCharacter(PhysicsWorld& world, float x, float z, float floor = 
   return world.add(desc);
 }
 
+// The events while b overlaps what it was placed in (two steps), then after b moves 10 m away.
+struct EnterThenLeave {
+  std::vector<PhysicsEvent> entered, left;
+};
+inline EnterThenLeave overlapThenPart(PhysicsWorld& world, BodyId b) {
+  EnterThenLeave out;
+  world.step(kStep);
+  world.step(kStep);
+  out.entered = world.takeEvents();
+  world.setPose(b, {10, 0, 0}, glm::quat(1, 0, 0, 0));
+  world.step(kStep);
+  out.left = world.takeEvents();
+  return out;
+}
+
 inline PhysicsEvent enter(BodyId a, BodyId b) {
   return {PhysicsEvent::Kind::TriggerEnter, std::min(a, b), std::max(a, b)};
 }

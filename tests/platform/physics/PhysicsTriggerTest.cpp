@@ -104,12 +104,7 @@ TEST_P(PhysicsTriggerPairs, NotifyOnlyWhenATriggerMeetsSomethingThatMoves) {
   PhysicsWorld world;
   const BodyId a = addBox(world, {0, 0, 0}, {1, 1, 1}, c.kindA, c.triggerA);
   const BodyId b = addBox(world, {0.5f, 0.5f, 0}, {0.5f, 0.5f, 0.5f}, c.kindB, c.triggerB);
-  world.step(kStep);
-  world.step(kStep);
-  const auto entered = world.takeEvents();
-  world.setPose(b, {10, 0, 0}, glm::quat(1, 0, 0, 0));
-  world.step(kStep);
-  const auto left = world.takeEvents();
+  const auto [entered, left] = overlapThenPart(world, b);
   if (c.notifies) {
     EXPECT_THAT(entered, ElementsAre(enter(a, b)));  // once, not once per ordering
     EXPECT_THAT(left, ElementsAre(exit(a, b)));

@@ -15,6 +15,8 @@ struct PhysicsBody {
   BodyKind kind = BodyKind::Static;
   bool trigger = false;
   int layer = 0;
+  std::uint32_t mask = kAllLayers;
+  const void* owner = nullptr;
   bool enabled = true;
   bool inWorld = false;
   void* user = nullptr;
@@ -32,15 +34,21 @@ inline const PhysicsBody& bodyOf(const btCollisionObject* object) {
   return *static_cast<const PhysicsBody*>(object->getUserPointer());
 }
 
+// Each listens to the other's layer and they are not parts of one owner.
+inline bool mayPair(const PhysicsBody& a, const PhysicsBody& b) {
+  return (a.mask >> b.layer & 1u) && (b.mask >> a.layer & 1u) && (!a.owner || a.owner != b.owner);
+}
+
 // Pairs whose overlap is reported: a trigger is involved and something in the pair can move.
 inline bool notifiesOverlap(const PhysicsBody& a, const PhysicsBody& b) {
-  return (a.trigger || b.trigger) && !(a.isStatic() && b.isStatic());
+  return (a.trigger || b.trigger) && !(a.isStatic() && b.isStatic()) && mayPair(a, b);
 }
 
 // Pairs the dynamics solver works on: two solid bodies, one of them rigid. Characters and
 // kinematic bodies against the static world need no contacts: their motion is the game's.
 inline bool needsSolver(const PhysicsBody& a, const PhysicsBody& b) {
-  return !a.trigger && !b.trigger && (a.kind == BodyKind::Rigid || b.kind == BodyKind::Rigid);
+  return !a.trigger && !b.trigger && (a.kind == BodyKind::Rigid || b.kind == BodyKind::Rigid) &&
+         mayPair(a, b);
 }
 
 // Keeps only the pairs above in the broadphase's pair cache.
