@@ -155,8 +155,12 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std
     error = std::string("window: no OpenGL 3.3 core context on video driver ") + SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
     return nullptr;
   }
-  impl->vsync = o.vsync && SDL_GL_SetSwapInterval(1) == 0;
-  if (!o.vsync) SDL_GL_SetSwapInterval(0);
+  // The offscreen driver draws into a buffer no screen shows: it accepts a swap interval but its
+  // swaps never wait, so trusting it ran the loop unpaced (thousands of frames a second, each one
+  // rasterised on every core). There the runtime keeps to the target frame rate itself.
+  const bool screen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
+  impl->vsync = o.vsync && screen && SDL_GL_SetSwapInterval(1) == 0;
+  if (!impl->vsync) SDL_GL_SetSwapInterval(0);
   SDL_GameControllerEventState(SDL_ENABLE);
   for (int i = 0; i < SDL_NumJoysticks(); ++i)
     if (SDL_IsGameController(i)) {
@@ -291,6 +295,8 @@ std::string DesktopRuntime::glRenderer() const {
 }
 
 Vec2 DesktopRuntime::drawableSize() const { return impl_->drawable(); }
+
+bool DesktopRuntime::swapWaitsForScreen() const { return impl_->vsync; }
 
 void DesktopRuntime::toggleFullscreen() {
   SDL_Window* w = impl_->window.w;

@@ -78,6 +78,8 @@ class DesktopRuntime {
   std::string glRenderer() const;
   Vec2 drawableSize() const;
   void toggleFullscreen();
+  // True when each swap waits for the screen; otherwise present() paces the frames itself.
+  bool swapWaitsForScreen() const;
 
   struct Impl;
 

@@ -59,6 +59,17 @@ TEST_F(DesktopSmoke, EveryScenePaintsAPicture) {
   }
 }
 
+// The offscreen driver's swaps return at once whatever swap interval it accepts: a window there
+// must pace its own frames, or the loop spins and every core rasterises frames nobody sees.
+TEST_F(DesktopSmoke, OffscreenWindowPacesItsOwnFrames) {
+  engine::WindowOptions wo;
+  wo.vsync = true;
+  std::string error;
+  auto rt = engine::DesktopRuntime::open(wo, error);
+  if (!rt) GTEST_SKIP() << "no GL window can be made here: " << error;
+  EXPECT_FALSE(rt->swapWaitsForScreen());
+}
+
 TEST(DesktopFramePixels, CountsColoursWithEnoughPixels) {
   engine::FramePixels px;
   px.width = 4;
