@@ -4,6 +4,7 @@
 
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -12,7 +13,6 @@
 namespace {
 constexpr const char* kWho = "levelManager";
 constexpr const char* kGameplayScene = "06_GamePlay";
-constexpr int kLastMarkedFrontier = 13;  // the mark sits on index LC + 1; the last level is index 14
 }
 
 void levelManager::describe(engine::TypeInfo<levelManager>& t) {
@@ -95,30 +95,17 @@ void levelManager::showMark(engine::Button* b, std::size_t child, bool shown) {
   if (auto* c = frontend::childAt(&b->object(), child, std::string(kWho) + ".levelButton")) c->setActive(shown);
 }
 
-void levelManager::setLevelShown(engine::Button* b, bool unlocked) {
-  b->interactable = unlocked;
-  showMark(b, 0, !unlocked);
-  if (unlocked) showMark(b, 2, false);
-}
-
 void levelManager::LevelsUnlocking() {
   auto& prefs = engine().prefs();
-  const int lc = prefs.getInt(keys::Level_Completed);
-  const int m = prefs.getInt(keys::SceneNumber);
-  engine::logInfo("The level Pref is: " + std::to_string(lc));
-  const int count = int(levelButton.size());
-  for (int i = 0; i < lc - 1 && i < count; ++i)
-    if (auto* b = levelButton[std::size_t(i)].get()) {
-      b->interactable = true;
-      showMark(b, 0, false);
-      showMark(b, 2, false);
-    }
-  if (lc <= kLastMarkedFrontier && lc + 1 >= 0 && lc + 1 < count)
-    if (auto* b = levelButton[std::size_t(lc + 1)].get()) showMark(b, 2, true);
-  // The first level of every visited mode is always open.
-  prefs.setInt(keys::levelUnlocked(m, 0), 1);
-  for (int b = 0; b < count; ++b)
-    if (auto* button = levelButton[std::size_t(b)].get()) setLevelShown(button, prefs.getInt(keys::levelUnlocked(m, b)) == 1);
+  engine::logInfo("The level Pref is: " + std::to_string(prefs.getInt(keys::Level_Completed)));
+  const auto layout = progress::levelButtons(prefs, int(levelButton.size()));
+  for (std::size_t i = 0; i < layout.size(); ++i) {
+    engine::Button* b = levelButton[i].get();
+    if (!b) continue;
+    b->interactable = layout[i].interactable;
+    showMark(b, 0, layout[i].lockMark);
+    if (layout[i].adMark) showMark(b, 2, *layout[i].adMark);
+  }
 }
 
 void levelManager::levelSetting(int levelNum) {
@@ -199,10 +186,7 @@ void levelManager::RewardSuccessfull() {
 
 void levelManager::AdReward() {
   frontend::setShown(youAreRewarded, true, std::string(kWho) + ".youAreRewarded");
-  auto& prefs = engine().prefs();
-  const int lc = prefs.getInt(keys::Level_Completed);
-  prefs.setInt(keys::Level_Completed, lc + 1);
-  prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), lc + 1), 1);
+  progress::rewardedUnlock(engine().prefs());
 }
 
 void levelManager::RewardFailed() { frontend::setShown(CheckInternet, true, std::string(kWho) + ".CheckInternet"); }

@@ -53,6 +53,5 @@ class levelManager : public engine::Behaviour {
 
  private:
   engine::Sequence LoadingWait(std::string sceneName, float seconds);
-  void setLevelShown(engine::Button* b, bool unlocked);
   void showMark(engine::Button* b, std::size_t child, bool shown);
 };

@@ -31,6 +31,8 @@ void gameManager::onCreate() {
     LevelNumber = LevelNumber < 0 ? 0 : last;
     engine::logWarning("gameManager: saved Level_Number " + std::to_string(was + 1) + " is outside 1.." +
                        std::to_string(last + 1) + "; playing level " + std::to_string(LevelNumber + 1));
+    // The progress rules work from the saved number: it must name the level being played.
+    prefs.setInt(keys::Level_Number, LevelNumber + 1);
   }
   if (!instance) instance = this;
 }

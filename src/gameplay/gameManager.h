@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "gameplay/GameStatus.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/LevelsData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
@@ -166,4 +167,6 @@ class gameManager : public engine::Behaviour {
   std::string levelNumberText();
   void advanceProgress();
   void rollBackProgress();
+
+  progress::Advance savedAdvance_;  // what this scene's completion saved, for Retry to take back
 };

@@ -1,6 +1,5 @@
 // Leaving a level (next, retry, menu) through the loading overlay, and the instruction bar.
 #include "audio/SoundsManager.h"
-#include "gameplay/PrefKeys.h"
 #include "gameplay/ServiceLinks.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"
@@ -31,12 +30,8 @@ void gameManager::Menu() {
 }
 
 void gameManager::Retry() {
-  if (IsLastLevel) {
-    engine().prefs().setInt(keys::Level_Number, kLastLevelIndex);
-  } else {
-    if (isLevelCompButRetry) rollBackProgress();
-    engine().time().setTimeScale(1);
-  }
+  // The last level's completion saved nothing, so it is played again too.
+  if (isLevelCompButRetry) rollBackProgress();
   buttonClick();
   engine().time().setTimeScale(1);
   LoadingScreen(engine().activeSceneName(), kLoadingTime);
@@ -45,20 +40,12 @@ void gameManager::Retry() {
   if (auto* g = gameplay::analyticsFor("gameManager.Retry")) g->LevelRestarted(levelNumberText());
 }
 
-// Undoes what the completion advanced, so the same level is played again.
+// Puts back what the completion saved, so the same level is played again; a second Retry finds
+// nothing left to undo.
 void gameManager::rollBackProgress() {
-  auto& prefs = engine().prefs();
-  const int n = prefs.getInt(keys::Level_Number);
-  const int c = prefs.getInt(keys::Level_Completed);
-  if (n < c && c - n == 1) {
-    prefs.setInt(keys::Level_Completed, c - 1);
-    prefs.setInt(keys::Level_Number, n - 1);
-  }
-  if (LevelNumber < int(AllLevelsData.size())) {
-    LevelNumber -= 1;
-    prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), LevelNumber), 1);
-    prefs.setInt(keys::Level_Number, prefs.getInt(keys::Level_Number) - 1);
-  }
+  progress::rollBack(engine().prefs(), savedAdvance_);
+  LevelNumber -= savedAdvance_.levelIndexStep;
+  savedAdvance_ = {};
 }
 
 void gameManager::Setting() {

@@ -62,18 +62,8 @@ engine::Sequence gameManager::MissionCompleted() {
 }
 
 void gameManager::advanceProgress() {
-  auto& prefs = engine().prefs();
-  const int n = prefs.getInt(keys::Level_Number);
-  const int c = prefs.getInt(keys::Level_Completed);
-  if (n < c && c - n == 1) {
-    prefs.setInt(keys::Level_Completed, c + 1);
-    prefs.setInt(keys::Level_Number, n + 1);
-  }
-  if (LevelNumber < int(AllLevelsData.size())) {
-    LevelNumber += 1;
-    prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), LevelNumber), 1);
-    prefs.setInt(keys::Level_Number, prefs.getInt(keys::Level_Number) + 1);
-  }
+  savedAdvance_ = progress::advanceOnCompletion(engine().prefs(), LevelNumber, int(AllLevelsData.size()));
+  LevelNumber += savedAdvance_.levelIndexStep;
 }
 
 void gameManager::OnTotalCoinsCount() {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "gameplay/GameplayFixture.h"
 
@@ -106,30 +108,62 @@ TEST(GameManagerOutcome, CoinsAndCheckpoints) {
   EXPECT_EQ(g.gm->TotalCoinsCountTxt->text, "152");
 }
 
+// Every saved int the store holds, missing keys reading 0, without the coin balance, which a
+// completion credits for good.
+std::map<std::string, int> progressKeys(engine::PrefsStore& prefs) {
+  std::map<std::string, int> out;
+  for (const auto& e : prefs.list())
+    if (e.key != keys::Cash && e.type == engine::PrefType::Int) out[e.key] = e.intValue;
+  return out;
+}
+
+void expectSameProgress(std::map<std::string, int> before, std::map<std::string, int> after, const char* name) {
+  // A key written back to 0 reads as a key never written.
+  std::erase_if(before, [](const auto& kv) { return kv.second == 0; });
+  std::erase_if(after, [](const auto& kv) { return kv.second == 0; });
+  EXPECT_EQ(after, before) << name;
+}
+
 TEST(GameManagerProgress, CompletionThenRetryTable) {
   struct Case {
     const char* name;
     int levelNumber, levelCompleted, mode;
+    bool nextAlreadyOpen;  // "levels_" + mode + "_" + (played index + 1) was 1 before
+    int played;            // level number the scene plays (after the clamp)
     // After the completion:
     int number, completed;
     const char* unlocked;  // key set to 1, or null when nothing unlocks
     int dialog;
-    // After Retry on the result dialog:
-    int numberAfterRetry, completedAfterRetry;
   } cases[] = {
       // N=2 < C=3, C-N=1: C=4, N=3; index 1 -> 2 unlocks levels_0_2; N=3+1=4.
-      // Retry: N=4 is not < C=4, so only the index rule: index 2 -> 1, N=4-1=3.
-      {"frontier", 2, 3, 0, 4, 4, "levels_0_2", 1, 3, 4},
-      // C=0: N=5+1=6, index 4 -> 5 unlocks levels_1_5; Retry: index 5 -> 4, N=6-1=5.
-      {"plain", 5, 0, 1, 6, 0, "levels_1_5", 1, 5, 0},
+      {"frontier one ahead", 2, 3, 0, false, 2, 4, 4, "levels_0_2", 1},
+      // C=0: N=5+1=6, index 4 -> 5 unlocks levels_1_5.
+      {"no frontier", 5, 0, 1, false, 5, 6, 0, "levels_1_5", 1},
+      {"next level already open", 5, 0, 1, true, 5, 6, 0, "levels_1_5", 1},
+      // N=4 is not < C=4: only N+1.
+      {"frontier equal", 4, 4, 0, false, 4, 5, 4, "levels_0_4", 1},
+      // C-N=2: only N+1.
+      {"frontier two ahead", 3, 5, 0, false, 3, 4, 5, "levels_0_3", 1},
+      {"frontier behind", 6, 2, 0, false, 6, 7, 2, "levels_0_6", 1},
       // Index 13 is not the last: N=14+1=15, levels_0_14 unlocked.
-      {"before last", 14, 0, 0, 15, 0, "levels_0_14", 1, 14, 0},
-      // Index 14 is the last: dialog 2, nothing saved; Retry saves 14.
-      {"last", 15, 0, 0, 15, 0, nullptr, 2, 14, 0},
+      {"before last", 14, 0, 0, false, 14, 15, 0, "levels_0_14", 1},
+      // Index 14 is the last: dialog 2, nothing saved.
+      {"last", 15, 0, 0, false, 15, 15, 0, nullptr, 2},
+      // A saved 0 plays level 1 and is saved back as 1: N=1+1=2, so Next plays level 2.
+      {"saved 0", 0, 0, 0, false, 1, 2, 0, "levels_0_1", 1},
+      // The clamped N=1 with C=2 meets the frontier rule: C=3, N=2, then N=3.
+      {"saved 0, frontier 2", 0, 2, 0, false, 1, 3, 3, "levels_0_1", 1},
+      // Beyond the records: clamped to the last level, saved back as 15.
+      {"saved 40", 40, 0, 0, false, 15, 15, 0, nullptr, 2},
   };
   for (const auto& c : cases) {
     GameplayScene g({.levelNumber = c.levelNumber, .mode = c.mode, .levelCompleted = c.levelCompleted});
+    auto& prefs = g.t.engine.prefs();
+    if (c.nextAlreadyOpen) prefs.setInt(keys::levelUnlocked(c.mode, c.played), 1);
     g.frames(2);
+    EXPECT_EQ(g.gm->LevelNumber, c.played - 1) << c.name;
+    EXPECT_EQ(g.pref(keys::Level_Number), c.played) << c.name;
+    const auto before = progressKeys(prefs);
     g.gm->OnLevelComplete();
     g.until([&] { return g.dialog(c.dialog); });
     g.frames(20);
@@ -141,9 +175,13 @@ TEST(GameManagerProgress, CompletionThenRetryTable) {
     g.gm->Retry();
     EXPECT_EQ(g.t.engine.time().timeScale(), 1.0f) << c.name;
     EXPECT_TRUE(g.shown(g.gm->Loading)) << c.name;
-    EXPECT_EQ(g.pref(keys::Level_Number), c.numberAfterRetry) << c.name;
-    EXPECT_EQ(g.pref(keys::Level_Completed), c.completedAfterRetry) << c.name;
+    // Retry replays the same level with the progress as it was before the completion.
+    EXPECT_EQ(g.pref(keys::Level_Number), c.played) << c.name;
+    expectSameProgress(before, progressKeys(prefs), c.name);
     EXPECT_EQ(g.count("Retry: no GameAnalytics"), 1) << c.name;
+    // A second press finds nothing left to undo.
+    g.gm->Retry();
+    expectSameProgress(before, progressKeys(prefs), c.name);
   }
 }
 

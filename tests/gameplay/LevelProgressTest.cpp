@@ -1,0 +1,89 @@
+// The progress rules on a bare store: a completion and its undo, and the rewarded unlock as the
+// level buttons then show it.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "gameplay/LevelProgress.h"
+#include "gameplay/PrefKeys.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+std::map<std::string, int> nonZeroInts(const engine::PrefsStore& prefs) {
+  std::map<std::string, int> out;
+  for (const auto& e : prefs.list())
+    if (e.type == engine::PrefType::Int && e.intValue != 0) out[e.key] = e.intValue;
+  return out;
+}
+
+// "o" open, "L" locked, "A" locked with the ad mark, "-" locked with the mark as the scene has it.
+std::string layout(engine::PrefsStore& prefs, int count) {
+  std::string s;
+  for (const auto& b : progress::levelButtons(prefs, count)) {
+    if (b.interactable && !b.lockMark && b.adMark == false)
+      s += 'o';
+    else if (!b.interactable && b.lockMark)
+      s += !b.adMark ? '-' : (*b.adMark ? 'A' : 'L');
+    else
+      s += '?';
+  }
+  return s;
+}
+
+}  // namespace
+
+TEST(LevelProgress, CompletionAndItsUndo) {
+  struct Case {
+    const char* name;
+    int n, c, index, count;  // saved Level_Number and Level_Completed, played index, records
+    int nAfter, cAfter;
+    const char* unlocked;  // null: nothing unlocks
+  } cases[] = {
+      // C-N=1: C=4, N=3, then N=4 and index 2 unlocks; Level_Number is written twice.
+      {"frontier one ahead", 2, 3, 1, 15, 4, 4, "levels_1_2"},
+      {"frontier zero", 5, 0, 4, 15, 6, 0, "levels_1_5"},
+      {"frontier equal", 4, 4, 3, 15, 5, 4, "levels_1_4"},
+      {"frontier two ahead", 3, 5, 2, 15, 4, 5, "levels_1_3"},
+      {"frontier behind", 6, 2, 5, 15, 7, 2, "levels_1_6"},
+      {"before last", 14, 0, 13, 15, 15, 0, "levels_1_14"},
+      // An index at the records' end has no next level: only the frontier rule runs.
+      {"past the records", 3, 4, 15, 15, 4, 5, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto prefs = engine::PrefsStore::inMemory();
+    prefs->setInt(keys::SceneNumber, 1);
+    prefs->setInt(keys::Level_Number, c.n);
+    prefs->setInt(keys::Level_Completed, c.c);
+    prefs->setInt(keys::levelUnlocked(1, 0), 1);
+    const auto before = nonZeroInts(*prefs);
+    const progress::Advance done = progress::advanceOnCompletion(*prefs, c.index, c.count);
+    EXPECT_EQ(prefs->getInt(keys::Level_Number), c.nAfter);
+    EXPECT_EQ(prefs->getInt(keys::Level_Completed), c.cAfter);
+    if (c.unlocked) EXPECT_EQ(prefs->getInt(c.unlocked), 1);
+    EXPECT_EQ(done.levelIndexStep, c.unlocked ? 1 : 0);
+    progress::rollBack(*prefs, done);
+    EXPECT_EQ(nonZeroInts(*prefs), before);
+  }
+}
+
+TEST(LevelProgress, RewardedUnlockMovesTheMarkOn) {
+  auto prefs = engine::PrefsStore::inMemory();
+  prefs->setInt(keys::SceneNumber, 1);
+  // Fresh: the first level opens for good, the mark sits on index LC + 1 = 1.
+  EXPECT_EQ(layout(*prefs, 6), "oA----");
+  EXPECT_EQ(prefs->getInt(keys::levelUnlocked(1, 0)), 1);
+  // LC 0 -> 1 opens index 1; the mark moves to index 2.
+  EXPECT_EQ(progress::rewardedUnlock(*prefs), 1);
+  EXPECT_EQ(prefs->getInt(keys::levelUnlocked(1, 1)), 1);
+  EXPECT_EQ(layout(*prefs, 6), "ooA---");
+  // LC 4 with keys only to index 1: locked indices below LC - 1 = 3 lose the mark, LC + 1 = 5
+  // carries it.
+  prefs->setInt(keys::Level_Completed, 4);
+  EXPECT_EQ(layout(*prefs, 7), "ooL--A-");
+  // The other mode's keys open nothing here.
+  prefs->setInt(keys::levelUnlocked(0, 2), 1);
+  EXPECT_EQ(layout(*prefs, 7), "ooL--A-");
+}
