@@ -18,28 +18,15 @@
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/ServiceHub.h"
 
-#ifndef PAWRUINS_ASSET_DIR
-#define PAWRUINS_ASSET_DIR "assets"
-#endif
-#ifndef PAWRUINS_GENERATED_DIR
-#define PAWRUINS_GENERATED_DIR ""
-#endif
-
 std::filesystem::path defaultDataDir() {
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pawruins";
   if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / "pawruins";
   return std::filesystem::path(".pawruins-data");
 }
 
-std::filesystem::path defaultAssetDir() {
-  if (const char* a = std::getenv("PAWRUINS_ASSETS"); a && *a) return a;
-  return PAWRUINS_ASSET_DIR;
-}
+std::filesystem::path defaultAssetDir() { return engine::findAssetRoots().assets; }
 
-std::filesystem::path defaultGeneratedDir() {
-  if (const char* g = std::getenv("PAWRUINS_GENERATED"); g && *g) return g;
-  return PAWRUINS_GENERATED_DIR;
-}
+std::filesystem::path defaultGeneratedDir() { return engine::findAssetRoots().generated; }
 
 std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::string& error) {
   engine::EngineOptions eo;

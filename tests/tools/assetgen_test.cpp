@@ -201,11 +201,14 @@ TEST_F(GeneratedAssets, ManifestListsEveryAssetTheScenesUse) {
       EXPECT_EQ(byPath[path].at("width"), 256);
     }
   }
-  // Everything named above + 5 × 3 character textures, and nothing unlisted lying around.
+  // Everything named above + 5 × 3 character textures, and nothing unlisted lying around (the
+  // build copies the font beside them; the generator does not make it).
   EXPECT_EQ(byPath.size(), std::size(kExpected) + 15);
   size_t onDisk = 0;
   for (const auto& f : fs::recursive_directory_iterator(kGenerated))
-    if (f.is_regular_file() && f.path().filename() != "manifest.json" && f.path().filename() != ".stamp") ++onDisk;
+    if (f.is_regular_file() && f.path().filename() != "manifest.json" && f.path().filename() != ".stamp" &&
+        f.path().parent_path().filename() != "fonts")
+      ++onDisk;
   EXPECT_EQ(onDisk, byPath.size());
 }
 

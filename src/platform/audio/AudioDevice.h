@@ -15,8 +15,9 @@ class AudioDevice {
 
   virtual std::string name() const = 0;
 
-  // Loads a clip under the given id. Returns its length in seconds, or nothing with `error` set.
-  virtual std::optional<float> loadClip(ClipId id, const std::filesystem::path& file,
+  // Decodes a clip's bytes (WAV or Ogg Vorbis, told apart by their content) under the given id;
+  // `name` is for messages. Returns its length in seconds, or nothing with `error` set.
+  virtual std::optional<float> loadClip(ClipId id, const std::string& name, const std::string& bytes,
                                         std::string& error) = 0;
 
   // A voice per source: start replaces whatever that source was playing.

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/audio/ClipFile.h"
 #include "platform/audio/SdlAudioDevice.h"
+#include "platform/core/AssetReader.h"
 #include "platform/audio/SilentAudioDevice.h"
 
 namespace engine {
@@ -53,8 +55,14 @@ ClipId AudioSystem::loadClip(const std::filesystem::path& wavOrOgg, std::string&
   const std::string key = wavOrOgg.lexically_normal().string();
   for (const auto& [id, clip] : clips_)
     if (clip.key == key) return id;
+  if (!checkClipName(wavOrOgg, error)) return kInvalidClip;
+  std::string bytes, why;
+  if (!AssetReader::readFile(wavOrOgg.string(), bytes, why)) {
+    error = "audio clip " + wavOrOgg.string() + ": no such file, or it cannot be read (" + why + ")";
+    return kInvalidClip;
+  }
   const ClipId id = nextClip_;
-  const std::optional<float> length = device_->loadClip(id, wavOrOgg, error);
+  const std::optional<float> length = device_->loadClip(id, wavOrOgg.string(), bytes, error);
   if (!length) return kInvalidClip;
   ++nextClip_;
   clips_[id] = Clip{key, *length};

@@ -1,7 +1,6 @@
 #include "platform/audio/ClipFile.h"
 
 #include <cctype>
-#include <system_error>
 
 namespace engine {
 
@@ -11,19 +10,16 @@ std::string clipExtension(const std::filesystem::path& file) {
   return ext;
 }
 
-bool checkClipFile(const std::filesystem::path& file, std::string& error) {
+bool checkClipName(const std::filesystem::path& file, std::string& error) {
   const std::string ext = clipExtension(file);
-  if (ext != ".wav" && ext != ".ogg") {
+  if (ext != ".wav" && ext != ".ogg" && ext != ".oga") {
     error = "audio clip " + file.string() + ": unsupported type \"" + ext +
-            "\", expected a .wav or .ogg file";
-    return false;
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) {
-    error = "audio clip " + file.string() + ": no such file";
+            "\", expected a .wav, .ogg or .oga file";
     return false;
   }
   return true;
 }
+
+bool isOggData(const std::string& bytes) { return bytes.compare(0, 4, "OggS") == 0; }
 
 }  // namespace engine

@@ -4,11 +4,14 @@
 
 namespace engine {
 
-// Checks what every back end needs of a clip file before decoding it: a .wav or .ogg name and
-// a file that exists. On failure `error` names the file and what was wrong.
-bool checkClipFile(const std::filesystem::path& file, std::string& error);
+// Checks a clip's name before it is read: a .wav, .ogg or .oga (Ogg audio) name. On failure
+// `error` names the file and what was wrong.
+bool checkClipName(const std::filesystem::path& file, std::string& error);
 
 // The file's extension in lower case (".wav").
 std::string clipExtension(const std::filesystem::path& file);
+
+// Ogg data starts with its page mark; anything else is read as WAV.
+bool isOggData(const std::string& bytes);
 
 }  // namespace engine

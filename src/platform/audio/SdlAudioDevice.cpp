@@ -94,13 +94,12 @@ SdlAudioDevice::~SdlAudioDevice() {
   OpenSteps{true, true, true}.undo();
 }
 
-std::optional<float> SdlAudioDevice::loadClip(ClipId id, const std::filesystem::path& file,
+std::optional<float> SdlAudioDevice::loadClip(ClipId id, const std::string& name, const std::string& bytes,
                                               std::string& error) {
-  if (!checkClipFile(file, error)) return std::nullopt;
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1);
   if (!chunk) {
-    error = "audio clip " + file.string() + ": cannot decode it as " +
-            (clipExtension(file) == ".ogg" ? "Ogg Vorbis" : "WAV") + " (" + Mix_GetError() + ")";
+    error = "audio clip " + name + ": cannot decode it as " + (isOggData(bytes) ? "Ogg Vorbis" : "WAV") + " (" +
+            Mix_GetError() + ")";
     return std::nullopt;
   }
   const float seconds =

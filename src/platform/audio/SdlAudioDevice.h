@@ -24,7 +24,7 @@ class SdlAudioDevice final : public AudioDevice {
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
   std::string name() const override { return name_; }
-  std::optional<float> loadClip(ClipId id, const std::filesystem::path& file,
+  std::optional<float> loadClip(ClipId id, const std::string& name, const std::string& bytes,
                                 std::string& error) override;
   void start(SourceId source, ClipId clip, bool loop, float gain) override;
   void halt(SourceId source) override;

@@ -11,28 +11,28 @@ namespace engine {
 
 namespace {
 
-std::optional<float> measureWav(const std::filesystem::path& file, std::string& error) {
+std::optional<float> measureWav(const std::string& name, const std::string& wav, std::string& error) {
   SDL_AudioSpec format{};
   Uint8* data = nullptr;
   Uint32 bytes = 0;
-  if (!SDL_LoadWAV(file.string().c_str(), &format, &data, &bytes)) {
-    error = "audio clip " + file.string() + ": not a readable WAV file (" + SDL_GetError() + ")";
+  if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), int(wav.size())), 1, &format, &data, &bytes)) {
+    error = "audio clip " + name + ": not a readable WAV file (" + SDL_GetError() + ")";
     return std::nullopt;
   }
   SDL_FreeWAV(data);
   const int frameBytes = (SDL_AUDIO_BITSIZE(format.format) / 8) * format.channels;
   if (format.freq <= 0 || frameBytes <= 0) {
-    error = "audio clip " + file.string() + ": WAV header has no sample rate or channels";
+    error = "audio clip " + name + ": WAV header has no sample rate or channels";
     return std::nullopt;
   }
   return static_cast<float>(static_cast<double>(bytes) / frameBytes / format.freq);
 }
 
-std::optional<float> measureOgg(const std::filesystem::path& file, std::string& error) {
+std::optional<float> measureOgg(const std::string& name, const std::string& bytes, std::string& error) {
   int code = 0;
-  stb_vorbis* ogg = stb_vorbis_open_filename(file.string().c_str(), &code, nullptr);
+  stb_vorbis* ogg = stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()), &code, nullptr);
   if (!ogg) {
-    error = "audio clip " + file.string() + ": not a readable Ogg Vorbis file (decoder error " +
+    error = "audio clip " + name + ": not a readable Ogg Vorbis file (decoder error " +
             std::to_string(code) + ")";
     return std::nullopt;
   }
@@ -43,10 +43,9 @@ std::optional<float> measureOgg(const std::filesystem::path& file, std::string& 
 
 }  // namespace
 
-std::optional<float> SilentAudioDevice::loadClip(ClipId, const std::filesystem::path& file,
+std::optional<float> SilentAudioDevice::loadClip(ClipId, const std::string& name, const std::string& bytes,
                                                  std::string& error) {
-  if (!checkClipFile(file, error)) return std::nullopt;
-  return clipExtension(file) == ".ogg" ? measureOgg(file, error) : measureWav(file, error);
+  return isOggData(bytes) ? measureOgg(name, bytes, error) : measureWav(name, bytes, error);
 }
 
 void SilentAudioDevice::start(SourceId source, ClipId clip, bool loop, float gain) {

@@ -11,7 +11,7 @@ namespace engine {
 class SilentAudioDevice final : public AudioDevice {
  public:
   std::string name() const override { return "silent"; }
-  std::optional<float> loadClip(ClipId id, const std::filesystem::path& file,
+  std::optional<float> loadClip(ClipId id, const std::string& name, const std::string& bytes,
                                 std::string& error) override;
   void start(SourceId source, ClipId clip, bool loop, float gain) override;
   void halt(SourceId source) override;

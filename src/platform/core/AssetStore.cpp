@@ -1,7 +1,5 @@
 #include "platform/core/AssetStore.h"
 
-#include <fstream>
-
 #include "platform/core/Engine.h"
 #include "platform/core/LoadContext.h"
 #include "platform/render/Material.h"
@@ -10,10 +8,10 @@ namespace engine {
 
 namespace {
 // Width and height from a PNG's header chunk.
-bool pngSize(const std::filesystem::path& p, int& w, int& h) {
-  std::ifstream in(p, std::ios::binary);
-  unsigned char b[24];
-  if (!in.read(reinterpret_cast<char*>(b), 24)) return false;
+bool pngSize(const AssetReader& reader, const std::string& rel, int& w, int& h) {
+  std::string head, error;
+  if (!reader.read(rel, head, error, 24) || head.size() < 24) return false;
+  const auto* b = reinterpret_cast<const unsigned char*>(head.data());
   static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
   for (int i = 0; i < 8; ++i)
     if (b[i] != sig[i]) return false;
@@ -24,32 +22,21 @@ bool pngSize(const std::filesystem::path& p, int& w, int& h) {
 }  // namespace
 
 AssetStore::AssetStore(Engine& engine, std::filesystem::path assetDir, std::filesystem::path generatedDir)
-    : engine_(engine), assetDir_(std::move(assetDir)), generatedDir_(std::move(generatedDir)) {}
+    : engine_(engine), assetDir_(std::move(assetDir)), generatedDir_(std::move(generatedDir)), reader_({assetDir_, generatedDir_}) {}
 
 AssetStore::~AssetStore() = default;
-
-std::filesystem::path AssetStore::resolve(const std::string& rel) const {
-  if (rel.empty() || rel.find("..") != std::string::npos || rel[0] == '/') return {};
-  for (const auto& dir : {assetDir_, generatedDir_}) {
-    if (dir.empty()) continue;
-    auto p = dir / rel;
-    if (std::filesystem::is_regular_file(p)) return p;
-  }
-  return {};
-}
 
 bool AssetStore::image(const std::string& rel, ImageAsset& out, std::string& error) {
   if (auto it = images_.find(rel); it != images_.end()) {
     out = it->second;
     return true;
   }
-  const auto p = resolve(rel);
-  if (p.empty()) {
+  if (!reader_.exists(rel)) {
     error = "no picture \"" + rel + "\" in the asset folders";
     return false;
   }
   ImageAsset a{rel, 0, 0};
-  if (!pngSize(p, a.width, a.height)) {
+  if (!pngSize(reader_, rel, a.width, a.height)) {
     error = "\"" + rel + "\" is not a PNG picture";
     return false;
   }
@@ -60,14 +47,10 @@ bool AssetStore::image(const std::string& rel, ImageAsset& out, std::string& err
 
 const nlohmann::json* AssetStore::json(const std::string& rel, std::string& error) {
   if (auto it = json_.find(rel); it != json_.end()) return &it->second;
-  const auto p = resolve(rel);
-  if (p.empty()) {
-    error = "no file \"" + rel + "\" in the asset folders";
-    return nullptr;
-  }
-  std::ifstream in(p);
+  std::string text;
+  if (!reader_.read(rel, text, error)) return nullptr;
   try {
-    auto j = nlohmann::json::parse(in, nullptr, true, true);
+    auto j = nlohmann::json::parse(text, nullptr, true, true);
     return &(json_[rel] = std::move(j));
   } catch (const nlohmann::json::parse_error& e) {
     error = rel + ": " + e.what();

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/AssetReader.h"
 #include "platform/core/Assets.h"
 
 namespace engine {
@@ -20,8 +21,14 @@ class AssetStore {
   AssetStore(Engine& engine, std::filesystem::path assetDir, std::filesystem::path generatedDir);
   ~AssetStore();
 
-  // The file for a relative asset path, or empty when neither folder has it.
-  std::filesystem::path resolve(const std::string& relative) const;
+  // What the reader opens for a relative asset path, or empty when neither folder has it.
+  std::string resolve(const std::string& relative) const { return reader_.locate(relative); }
+  bool exists(const std::string& relative) const { return reader_.exists(relative); }
+  // Every game file is read here: the whole file, or false with the reason.
+  bool read(const std::string& relative, std::string& bytes, std::string& error) const {
+    return reader_.read(relative, bytes, error);
+  }
+  const AssetReader& reader() const { return reader_; }
   bool image(const std::string& relative, ImageAsset& out, std::string& error);
   // Parsed JSON of an asset file (prefab, material, cutscene), cached.
   const nlohmann::json* json(const std::string& relative, std::string& error);
@@ -32,6 +39,7 @@ class AssetStore {
  private:
   Engine& engine_;
   std::filesystem::path assetDir_, generatedDir_;
+  AssetReader reader_;
   std::map<std::string, ImageAsset> images_;
   std::map<std::string, nlohmann::json> json_;
   std::map<std::string, std::unique_ptr<Material>> materials_;

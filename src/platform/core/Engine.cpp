@@ -1,7 +1,6 @@
 #include "platform/core/Engine.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "platform/core/AssetStore.h"
 #include "platform/core/Log.h"
@@ -434,21 +433,23 @@ void Engine::runScheduled() {
 // ---- scenes ----------------------------------------------------------------------------
 
 bool Engine::loadBuildOrder(std::string& error) {
-  const auto file = options_.assetDir / "scenes" / "build.json";
-  std::ifstream in(file);
-  if (!in) {
-    error = file.string() + ": cannot be read";
+  const std::string rel = "scenes/build.json";
+  const std::string shown = options_.assetDir.empty() ? rel : (options_.assetDir / rel).string();
+  std::string text;
+  if (!assets().read(rel, text, error)) {
+    error = shown + ": cannot be read (" + error + "); is the game installed whole, or --assets pointed at its asset folder?";
     return false;
   }
-  Json j = Json::parse(in, nullptr, false);
+  const std::string file = shown;
+  Json j = Json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object() || !j.contains("scenes") || !j["scenes"].is_array()) {
-    error = file.string() + ": expected an object with an array \"scenes\" of scene names";
+    error = file + ": expected an object with an array \"scenes\" of scene names";
     return false;
   }
   buildOrder_.clear();
   for (std::size_t i = 0; i < j["scenes"].size(); ++i) {
     if (!j["scenes"][i].is_string()) {
-      error = file.string() + ": /scenes/" + std::to_string(i) + ": expected a scene name";
+      error = file + ": /scenes/" + std::to_string(i) + ": expected a scene name";
       return false;
     }
     buildOrder_.push_back(j["scenes"][i].get<std::string>());

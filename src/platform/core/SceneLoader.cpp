@@ -1,6 +1,5 @@
 #include "platform/core/SceneLoader.h"
 
-#include <fstream>
 
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
@@ -85,16 +84,19 @@ bool SceneLoader::buildSceneFile(const std::string& rel, std::vector<std::unique
                                  std::vector<std::string>& errors) {
   LoadContext ctx(engine_, display(rel));
   std::string err;
-  const auto file = engine_.assets().resolve(rel);
-  if (file.empty()) {
+  std::string text;
+  if (!engine_.assets().exists(rel)) {
     errors.push_back(display(rel) + ": no such scene file");
+    return false;
+  }
+  if (!engine_.assets().read(rel, text, err)) {
+    errors.push_back(display(rel) + ": " + err);
     return false;
   }
   nlohmann::json j;
   {
-    std::ifstream in(file);
     try {
-      j = nlohmann::json::parse(in, nullptr, true, true);
+      j = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
       errors.push_back(display(rel) + ": " + e.what());
       return false;

@@ -19,7 +19,8 @@
 namespace engine {
 
 namespace {
-constexpr const char* kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// Copied from fonts-dejavu-core into the generated assets at build time.
+constexpr const char* kFontAsset = "fonts/DejaVuSans.ttf";
 constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS;
 }  // namespace
 
@@ -187,7 +188,7 @@ void DesktopRuntime::attach(Engine& engine) {
   std::string error;
   if (!m.scene->init(error)) logError(error);
   m.ui = std::make_unique<UiRenderer>(*m.textures);
-  if (!m.ui->init(kFontFile, error)) logError(error);
+  if (!m.ui->init(engine.assets(), kFontAsset, error)) logError(error);
   engine.addSystem(std::make_unique<DesktopRenderSystem>(m));
   engine.device().setScreenSize(m.drawable());
   engine.device().setUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });

@@ -1,7 +1,5 @@
 #include "platform/desktop/MeshCache.h"
 
-#include <fstream>
-#include <sstream>
 
 #include "platform/core/AssetStore.h"
 #include "platform/core/Log.h"
@@ -44,16 +42,16 @@ const GpuMesh* MeshCache::get(const std::string& name) {
   if (MeshAsset::isPrimitiveName(name)) {
     data = primitiveMesh(name);
   } else {
-    const auto file = assets_.resolve(name);
-    std::ifstream in(file);
-    if (file.empty() || !in) {
+    std::string text, error;
+    if (!assets_.exists(name)) {
       logWarning("renderer: no mesh file \"" + name + "\" in the asset or generated folders; not drawn");
       return nullptr;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    std::string error;
-    if (!parseObj(text.str(), file.string(), data, error)) {
+    if (!assets_.read(name, text, error)) {
+      logWarning("renderer: " + error + "; mesh not drawn");
+      return nullptr;
+    }
+    if (!parseObj(text, assets_.resolve(name), data, error)) {
       logWarning("renderer: " + error + "; mesh not drawn");
       return nullptr;
     }

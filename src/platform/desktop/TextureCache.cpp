@@ -39,16 +39,20 @@ GLuint TextureCache::get(const std::string& relative, Use use) {
   const auto key = std::make_pair(relative, use);
   if (auto it = textures_.find(key); it != textures_.end()) return it->second ? it->second.get() : white_.get();
   gl::TextureName& slot = textures_[key];
-  const auto file = assets_.resolve(relative);
-  if (file.empty()) {
+  std::string bytes, error;
+  if (!assets_.exists(relative)) {
     logWarning("renderer: no picture \"" + relative + "\" in the asset or generated folders; drawn white");
+    return white_.get();
+  }
+  if (!assets_.read(relative, bytes, error)) {
+    logWarning("renderer: " + error + "; drawn white");
     return white_.get();
   }
   int w = 0, h = 0, n = 0;
   // Rows are kept top first: texture coordinate v = 0 is the picture's top row.
-  unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+  unsigned char* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &w, &h, &n, 4);
   if (!data) {
-    logWarning("renderer: cannot read picture " + file.string() + " (" + stbi_failure_reason() + "); drawn white");
+    logWarning("renderer: cannot read picture " + relative + " (" + stbi_failure_reason() + "); drawn white");
     return white_.get();
   }
   slot = upload(w, h, data, use);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
+#include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/FillShape.h"
@@ -53,7 +53,7 @@ struct UiRenderer::Context {
 UiRenderer::UiRenderer(TextureCache& textures) : textures_(textures) {}
 UiRenderer::~UiRenderer() = default;
 
-bool UiRenderer::init(const std::string& fontFile, std::string& error) {
+bool UiRenderer::init(const AssetStore& assets, const std::string& fontAsset, std::string& error) {
   ctx_ = std::make_unique<Context>();
   IMGUI_CHECKVERSION();
   ctx_->imgui = ImGui::CreateContext();
@@ -61,15 +61,17 @@ bool UiRenderer::init(const std::string& fontFile, std::string& error) {
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(fontFile, ec)) {
+  std::string why;
+  if (assets.read(fontAsset, fontBytes_, why) && !fontBytes_.empty()) {
     ImFontConfig cfg;
     cfg.OversampleH = 2;
     cfg.OversampleV = 1;
-    font_ = io.Fonts->AddFontFromFileTTF(fontFile.c_str(), kBakedFontSize, &cfg, io.Fonts->GetGlyphRangesDefault());
+    cfg.FontDataOwnedByAtlas = false;  // the atlas is built later, from fontBytes_
+    font_ = io.Fonts->AddFontFromMemoryTTF(fontBytes_.data(), int(fontBytes_.size()), kBakedFontSize, &cfg,
+                                           io.Fonts->GetGlyphRangesDefault());
   }
   if (!font_) {
-    logWarning("widgets: no font at " + fontFile + " (fonts-dejavu-core); using ImGui's built-in font");
+    logWarning("widgets: no font " + fontAsset + " (" + why + "); using ImGui's built-in font");
     ImFontConfig cfg;
     cfg.SizePixels = 13;
     font_ = io.Fonts->AddFontDefault(&cfg);

@@ -9,6 +9,7 @@ struct ImDrawList;
 
 namespace engine {
 
+class AssetStore;
 class Engine;
 class TextureCache;
 class TouchJoystick;
@@ -21,8 +22,9 @@ struct UiOverlay {
   const TouchJoystick* touchControls = nullptr;  // drawn when set
 };
 
-// Draws the widget models through Dear ImGui's draw lists and font atlas (DejaVu Sans), in
-// draw order, laid out from the 1920x1080 reference canvas onto the window.
+// Draws the widget models through Dear ImGui's draw lists and font atlas (DejaVu Sans, read as
+// one of the game's assets), in draw order, laid out from the 1920x1080 reference canvas onto
+// the window.
 class UiRenderer {
  public:
   explicit UiRenderer(TextureCache& textures);
@@ -31,7 +33,7 @@ class UiRenderer {
   UiRenderer& operator=(const UiRenderer&) = delete;
 
   // Needs a current GL context. A missing font file falls back to ImGui's own font (logged).
-  bool init(const std::string& fontFile, std::string& error);
+  bool init(const AssetStore& assets, const std::string& fontAsset, std::string& error);
   // `window` is in window points, `framebufferScale` pixels per point (high-DPI screens).
   void draw(Engine& engine, const CanvasMapping& canvas, float framebufferScale, const UiOverlay& overlay, float deltaTime);
 
@@ -44,6 +46,7 @@ class UiRenderer {
   struct Context;
   std::unique_ptr<Context> ctx_;
   ImFont* font_ = nullptr;
+  std::string fontBytes_;
 };
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class ClipLoading : public ::testing::TestWithParam<bool> {
     test::writeToneWav(folder.path() / "good.wav", 8000, 2000);
     test::writeText(folder.path() / "garbage.wav", "this is not a wave file at all");
     test::writeText(folder.path() / "garbage.ogg", "OggS but not really vorbis data");
+    test::writeText(folder.path() / "garbage.oga", "OggS but not really vorbis data");
     test::writeText(folder.path() / "tune.mp3", "ID3");
   }
 
@@ -34,7 +35,8 @@ TEST_P(ClipLoading, BadFilesGiveAClearError) {
       {"missing.wav", "no such file"},
       {"garbage.wav", "WAV"},
       {"garbage.ogg", "Ogg Vorbis"},
-      {"tune.mp3", "expected a .wav or .ogg file"},
+      {"garbage.oga", "Ogg Vorbis"},  // Ogg audio's other name reaches the Ogg decoder
+      {"tune.mp3", "expected a .wav, .ogg or .oga file"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
