@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
     engine::logError(file_ + ":" + std::to_string(a.line) + ": " + a.action + ": " + why);
   };
   auto& in = engine.input();
+  // As in the window: the back key closes the panel on top before the game hears it.
+  if ((a.action == "key-down" || a.action == "key-tap") && a.args[0] == "Escape" && engine::UiHits::back(engine)) return;
   if (a.action == "key-down") {
     in.pressKey(a.args[0]);
   } else if (a.action == "key-up") {

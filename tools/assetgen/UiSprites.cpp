@@ -60,7 +60,8 @@ Image panel() {
   Painter p(img);
   const Shape body = roundedRect({8, 8}, {504, 376}, 32);
   p.shadow(body, {0, 4}, 6.0f, rgb(0x000000, 0.3f));
-  p.fill(body, linear({0, 8}, {0, 376}, rgb(0x2a3440, 0.9f), rgb(0x161c24, 0.9f)));
+  // Opaque: nothing behind a dialog may show through its card.
+  p.fill(body, linear({0, 8}, {0, 376}, rgb(0x2a3440), rgb(0x161c24)));
   p.stroke(offset(body, -2.0f), 3.0f, withAlpha(kTeal, 0.7f));
   return img;
 }

@@ -307,6 +307,8 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         case SDLK_d: case SDLK_RIGHT: dirs_[3] = down; break;
         default: break;
       }
+      // The back key closes the panel on top first; only with none does the game hear it.
+      if (down && keyName(k) == "Escape" && UiHits::back(engine)) break;
       down ? press(engine, keyName(k)) : release(engine, keyName(k));
       break;
     }
@@ -388,6 +390,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "Right"; break;
         default: break;
       }
+      if (down && key == "Escape" && UiHits::back(engine)) break;
       down ? press(engine, key) : release(engine, key);
       break;
     }
@@ -397,7 +400,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
 }
 
 bool DesktopInput::showTouchControls(Engine& engine) const {
-  return last_ == Device::Touch && engine.findComponent<CharacterBody>() != nullptr;
+  return last_ == Device::Touch && engine.findComponent<CharacterBody>() != nullptr && !UiHits::topmostModal(engine);
 }
 
 void DesktopInput::finishRound(Engine& engine, float realDelta) {

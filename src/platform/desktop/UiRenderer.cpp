@@ -14,6 +14,7 @@
 #include "platform/desktop/FillShape.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/TouchJoystick.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
@@ -188,13 +189,21 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
-  for (Widget* w : UiHits::drawOrder(engine)) {
+  const std::vector<Widget*> order = UiHits::drawOrder(engine);
+  // Nothing under an opaque modal backdrop can be seen: start drawing at the last one.
+  std::size_t first = 0;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    if (auto* m = dynamic_cast<ModalPanel*>(order[i]); m && m->color.w * m->groupAlpha() >= 0.999f) first = i;
+  for (std::size_t i = first; i < order.size(); ++i) {
+    Widget* w = order[i];
     const float alpha = w->groupAlpha();
     if (alpha <= 0.001f) continue;
     ImVec2 tl, br;
     windowRect(canvas, w->rect(), tl, br);
     const float rounding = std::min(br.x - tl.x, br.y - tl.y) * 0.2f;
-    if (auto* img = dynamic_cast<Image*>(w)) {
+    if (auto* modal = dynamic_cast<ModalPanel*>(w)) {
+      dl.AddRectFilled(tl, br, rgba(modal->color, alpha));
+    } else if (auto* img = dynamic_cast<Image*>(w)) {
       drawImage(dl, canvas, *img, alpha, overlay.pressed);
     } else if (auto* text = dynamic_cast<Text*>(w)) {
       drawText(dl, canvas, *text, alpha);

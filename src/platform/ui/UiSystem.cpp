@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
@@ -10,8 +11,11 @@ namespace engine {
 namespace {
 void collect(SceneObject& o, std::vector<Widget*>& out) {
   if (!o.activeInHierarchy() || o.destroyed()) return;
+  // A modal panel's backdrop goes under its own object's card as well as its children.
   for (auto& c : o.components())
-    if (auto* w = dynamic_cast<Widget*>(c.get())) out.push_back(w);
+    if (auto* m = dynamic_cast<ModalPanel*>(c.get())) out.push_back(m);
+  for (auto& c : o.components())
+    if (auto* w = dynamic_cast<Widget*>(c.get()); w && !dynamic_cast<ModalPanel*>(w)) out.push_back(w);
   for (std::size_t i = 0; i < o.childCount(); ++i) collect(*o.child(i), out);
 }
 }  // namespace
@@ -40,6 +44,20 @@ Widget* UiHits::topmostAt(Engine& engine, const Vec2& p) {
     if (w->rect().contains(p)) return w;
   }
   return nullptr;
+}
+
+ModalPanel* UiHits::topmostModal(Engine& engine) {
+  const auto order = drawOrder(engine);
+  for (auto it = order.rbegin(); it != order.rend(); ++it)
+    if (auto* m = dynamic_cast<ModalPanel*>(*it)) return m;
+  return nullptr;
+}
+
+bool UiHits::back(Engine& engine) {
+  ModalPanel* top = topmostModal(engine);
+  if (!top) return false;
+  if (Button* close = top->closeButton.get(); close && close->visible()) close->click();
+  return true;
 }
 
 std::string UiHits::tap(Engine& engine, const std::string& path) {
@@ -71,6 +89,7 @@ void registerUiTypes(TypeRegistry& r) {
   r.add<Toggle>("Toggle");
   r.add<Slider>("Slider");
   r.add<Scrollbar>("Scrollbar");
+  r.add<ModalPanel>("ModalPanel");
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
+#include "platform/ui/ModalPanel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 
@@ -11,8 +12,12 @@ Widget::Rect Widget::rect() const {
   Rect parent{{0, 0}, {UiHits::kReferenceWidth, UiHits::kReferenceHeight}};
   for (SceneObject* p = object().parent(); p; p = p->parent()) {
     if (p->getComponent<Canvas>()) break;
-    if (auto* w = p->getComponent<Widget>()) {
-      parent = w->rect();
+    // Children lay out in the card's rectangle, not in a modal backdrop on the same object.
+    Widget* layoutParent = nullptr;
+    for (auto& c : p->components())
+      if (auto* w = dynamic_cast<Widget*>(c.get()); w && (!layoutParent || dynamic_cast<ModalPanel*>(layoutParent))) layoutParent = w;
+    if (layoutParent) {
+      parent = layoutParent->rect();
       break;
     }
   }

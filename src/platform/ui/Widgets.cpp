@@ -3,19 +3,11 @@
 #include <algorithm>
 
 #include "platform/core/Reflection.h"
+#include "platform/ui/WidgetLayout.h"
 
 namespace engine {
 
 namespace {
-template <class T>
-void layout(TypeInfo<T>& t) {
-  t.field("anchorMin", &T::anchorMin)
-      .field("anchorMax", &T::anchorMax)
-      .field("pivot", &T::pivot)
-      .field("anchoredPosition", &T::anchoredPosition)
-      .field("size", &T::size)
-      .field("raycastTarget", &T::raycastTarget);
-}
 // Calls every change binding with the control's new value; a copy, since a handler may
 // change the control's bindings or destroy it.
 void notify(const std::vector<Binding>& bindings, const OpArg& value, ArgKind kind) {
@@ -37,7 +29,7 @@ void CanvasGroup::describe(TypeInfo<CanvasGroup>& t) {
 }
 
 void Text::describe(TypeInfo<Text>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("text", &Text::text).field("fontSize", &Text::fontSize).field("color", &Text::color).field("align", &Text::align);
 }
 
@@ -46,7 +38,7 @@ void Image::setNativeSize() {
 }
 
 void Image::describe(TypeInfo<Image>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("sprite", &Image::sprite)
       .field("color", &Image::color)
       .field("fillMethod", &Image::fillMethod)
@@ -63,7 +55,7 @@ bool Button::click() {
 }
 
 void Button::describe(TypeInfo<Button>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
 }
 
@@ -83,7 +75,7 @@ bool Toggle::click() {
 }
 
 void Toggle::describe(TypeInfo<Toggle>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("isOn", &Toggle::isOn).field("interactable", &Toggle::interactable).field("onValueChanged", &Toggle::onValueChanged);
 }
 
@@ -95,7 +87,7 @@ void Slider::setValue(float v, bool notifyChange) {
 }
 
 void Slider::describe(TypeInfo<Slider>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("value", &Slider::value)
       .field("minValue", &Slider::minValue)
       .field("maxValue", &Slider::maxValue)
@@ -111,7 +103,7 @@ void Scrollbar::setValue(float v, bool notifyChange) {
 }
 
 void Scrollbar::describe(TypeInfo<Scrollbar>& t) {
-  layout(t);
+  describeLayout(t);
   t.field("value", &Scrollbar::value)
       .field("handleSize", &Scrollbar::handleSize)
       .field("interactable", &Scrollbar::interactable)
