@@ -27,6 +27,8 @@ void levelManager::describe(engine::TypeInfo<levelManager>& t) {
       .field("CheckInternet", &levelManager::CheckInternet)
       .field("PermissionForAd", &levelManager::PermissionForAd)
       .field("youAreRewarded", &levelManager::youAreRewarded)
+      .field("WatchVideoButton", &levelManager::WatchVideoButton)
+      .field("RewardedText", &levelManager::RewardedText)
       .op("levelSetting", &levelManager::levelSetting)
       .op("NextSceneBtn", &levelManager::NextSceneBtn)
       .op("NextSceneBtn2", &levelManager::NextSceneBtn2)
@@ -104,8 +106,9 @@ void levelManager::LevelsUnlocking() {
     if (!b) continue;
     b->interactable = layout[i].interactable;
     showMark(b, 0, layout[i].lockMark);
-    if (layout[i].adMark) showMark(b, 2, *layout[i].adMark);
+    showMark(b, 2, layout[i].adMark);
   }
+  if (WatchVideoButton) WatchVideoButton->setActive(progress::nextLockedLevel(prefs, int(levelButton.size())).has_value());
 }
 
 void levelManager::levelSetting(int levelNum) {
@@ -158,6 +161,8 @@ void levelManager::OnBtnClick() { buttonClick(); }
 
 void levelManager::WatchVideo() {
   frontend::click(kWho);
+  if (!progress::nextLockedLevel(engine().prefs(), int(levelButton.size())))
+    return engine::logInfo(std::string(kWho) + ".WatchVideo: every level is open; no unlock offered");
   frontend::setShown(PermissionForAd, true, std::string(kWho) + ".PermissionForAd");
 }
 
@@ -185,8 +190,10 @@ void levelManager::RewardSuccessfull() {
 }
 
 void levelManager::AdReward() {
+  const auto opened = progress::rewardedUnlock(engine().prefs(), int(levelButton.size()));
+  if (!opened) return engine::logWarning(std::string(kWho) + ".AdReward: every level is already open; nothing unlocked");
+  if (auto* t = RewardedText.get()) t->setText("Level " + std::to_string(*opened + 1) + " is open. Tap it to play!");
   frontend::setShown(youAreRewarded, true, std::string(kWho) + ".youAreRewarded");
-  progress::rewardedUnlock(engine().prefs());
 }
 
 void levelManager::RewardFailed() { frontend::setShown(CheckInternet, true, std::string(kWho) + ".CheckInternet"); }

@@ -25,6 +25,10 @@ class levelManager : public engine::Behaviour {
   engine::Ref<engine::SceneObject> CheckInternet;
   engine::Ref<engine::SceneObject> PermissionForAd;
   engine::Ref<engine::SceneObject> youAreRewarded;
+  // The screen's own unlock control, shown only while a level is left to unlock, and the
+  // reward panel's line that names the level opened.
+  engine::Ref<engine::SceneObject> WatchVideoButton;
+  engine::Ref<engine::Text> RewardedText;
 
   void onStart() override;
   void onFrame() override;

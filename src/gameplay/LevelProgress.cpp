@@ -6,9 +6,6 @@
 namespace progress {
 namespace {
 
-// The frontier's mark moves past the last level (index 14) once it is beyond 13.
-constexpr int kLastMarkedFrontier = 13;
-
 void save(engine::PrefsStore& prefs, Advance& done, const std::string& key, int value) {
   done.writes.push_back({key, prefs.getInt(key)});
   prefs.setInt(key, value);
@@ -37,27 +34,32 @@ void rollBack(engine::PrefsStore& prefs, const Advance& done) {
   for (auto w = done.writes.rbegin(); w != done.writes.rend(); ++w) prefs.setInt(w->key, w->before);
 }
 
-int rewardedUnlock(engine::PrefsStore& prefs) {
-  const int lc = prefs.getInt(keys::Level_Completed) + 1;
-  prefs.setInt(keys::Level_Completed, lc);
-  prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), lc), 1);
-  return lc;
+std::optional<int> nextLockedLevel(engine::PrefsStore& prefs, int count) {
+  const int m = prefs.getInt(keys::SceneNumber);
+  for (int i = 0; i < count; ++i)
+    if (prefs.getInt(keys::levelUnlocked(m, i)) != 1) return i;
+  return std::nullopt;
+}
+
+std::optional<int> rewardedUnlock(engine::PrefsStore& prefs, int count) {
+  const std::optional<int> level = nextLockedLevel(prefs, count);
+  if (!level) return std::nullopt;
+  prefs.setInt(keys::Level_Completed, *level);
+  prefs.setInt(keys::levelUnlocked(prefs.getInt(keys::SceneNumber), *level), 1);
+  return level;
 }
 
 std::vector<LevelButton> levelButtons(engine::PrefsStore& prefs, int count) {
-  const int lc = prefs.getInt(keys::Level_Completed);
   const int m = prefs.getInt(keys::SceneNumber);
   prefs.setInt(keys::levelUnlocked(m, 0), 1);
+  const std::optional<int> offered = nextLockedLevel(prefs, count);
   std::vector<LevelButton> buttons(std::size_t(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
     LevelButton& b = buttons[std::size_t(i)];
-    if (prefs.getInt(keys::levelUnlocked(m, i)) == 1) {
+    if (prefs.getInt(keys::levelUnlocked(m, i)) == 1)
       b = {.interactable = true, .lockMark = false, .adMark = false};
-    } else if (i == lc + 1 && lc <= kLastMarkedFrontier) {
-      b.adMark = true;  // the level a rewarded unlock opens
-    } else if (i < lc - 1) {
-      b.adMark = false;  // behind the frontier
-    }
+    else
+      b.adMark = offered == i;
   }
   return buttons;
 }

@@ -31,15 +31,21 @@ Advance advanceOnCompletion(engine::PrefsStore& prefs, int levelIndex, int level
 // Retry after that completion: every key the completion wrote gets its earlier value back.
 void rollBack(engine::PrefsStore& prefs, const Advance& done);
 
-// The level selection's rewarded unlock: the frontier moves on by 1 and the level at the new
-// frontier unlocks in the saved mode. Returns the new frontier.
-int rewardedUnlock(engine::PrefsStore& prefs);
+// The level a rewarded unlock opens: the first locked one of the saved mode's count levels, or
+// none when all are open, and then the unlock is not offered. (Counting from the frontier
+// "Level_Completed" instead offered, after normal completions had left it at 0, to open a level
+// that was already open: the player watched the ad for nothing.)
+std::optional<int> nextLockedLevel(engine::PrefsStore& prefs, int count);
 
-// How one level button shows. adMark empty: the unlock-by-ad mark stays as the scene has it.
+// The level selection's rewarded unlock: that level opens and becomes the frontier
+// "Level_Completed". Returns its index; none, and nothing written, when every level is open.
+std::optional<int> rewardedUnlock(engine::PrefsStore& prefs, int count);
+
+// How one level button shows. The unlock-by-ad mark is on the level a rewarded unlock opens.
 struct LevelButton {
   bool interactable = false;
   bool lockMark = true;
-  std::optional<bool> adMark;
+  bool adMark = false;
   bool operator==(const LevelButton&) const = default;
 };
 

@@ -28,6 +28,7 @@ class LevelSelectionTest : public FrontendFixture {
     lm->CheckInternet = ref(obj("CheckInternet", false));
     lm->PermissionForAd = ref(obj("Permission", false));
     lm->youAreRewarded = ref(obj("Rewarded", false));
+    lm->WatchVideoButton = ref(obj("UnlockNext", true));
     t.frames(1);
     return lm;
   }
@@ -50,15 +51,15 @@ TEST_F(LevelSelectionTest, LockLayoutFollowsTheUnlockKeysAndTheFrontier) {
     std::vector<int> unlocked;  // indices with "levels_1_i" = 1 besides index 0
     const char* expect;
   } cases[] = {
-      // Fresh: only index 0 open; the mark sits on index LC + 1 = 1.
+      // The mark sits on the first locked level, the one a rewarded unlock opens.
       {"fresh install", 0, {}, "oALLLLLLLLLLLLL"},
-      // Opened by completion: index 1 open shows no mark, and LC + 1 = 1 is that button.
-      {"level opened by completion", 0, {1}, "ooLLLLLLLLLLLLL"},
-      // LC 5: indices 0..3 (< LC - 1) open by step 2 but key-less ones relock; mark on 6.
+      // Normal completions leave the frontier at 0: the mark still moves on with the keys.
+      {"levels opened by completion", 0, {1, 2, 3}, "ooooALLLLLLLLLL"},
       {"frontier 5 with keys to 5", 5, {1, 2, 3, 4, 5}, "ooooooALLLLLLLL"},
-      // LC 14 (> 13): no mark anywhere.
-      {"frontier 14", 14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, "ooooooooooooooo"},
-      {"frontier 14, last key missing", 14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "ooooooooooooooL"},
+      // A frontier ahead of the keys opens nothing by itself.
+      {"frontier ahead of the keys", 9, {1}, "ooALLLLLLLLLLLL"},
+      {"every level open", 14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, "ooooooooooooooo"},
+      {"last level locked", 14, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}, "ooooooooooooooA"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,11 +69,13 @@ TEST_F(LevelSelectionTest, LockLayoutFollowsTheUnlockKeysAndTheFrontier) {
     for (int i : c.unlocked) prefs().setInt(keys::levelUnlocked(1, i), 1);
     auto* lm = build();
     EXPECT_EQ(layout(lm), c.expect);
+    // The screen's unlock control is offered exactly while a level is left to unlock.
+    EXPECT_EQ(lm->WatchVideoButton->activeSelf(), std::string(c.expect).find('A') != std::string::npos);
     EXPECT_EQ(prefs().getInt(keys::levelUnlocked(1, 0)), 1);
     EXPECT_TRUE(lm->ModeContainer[1]->activeSelf());
     EXPECT_FALSE(lm->ModeContainer[0]->activeSelf());
     EXPECT_EQ(lm->LevelContainer.get(), lm->LevelBtnsContainer[1].get());
-    for (auto* o : {"LevelManager", "Mode0", "Mode1", "Levels0", "Levels1", "Overlay", "CheckInternet", "Permission", "Rewarded"})
+    for (auto* o : {"LevelManager", "Mode0", "Mode1", "Levels0", "Levels1", "Overlay", "CheckInternet", "Permission", "Rewarded", "UnlockNext"})
       e().findObject(std::string("/") + o)->destroy();
     t.frames(1);
   }
@@ -91,6 +94,24 @@ TEST_F(LevelSelectionTest, OneRewardedUnlockOpensTheMarkedLevelAndMovesTheMark) 
   lm->ok_RewardedPannel();
   EXPECT_FALSE(lm->youAreRewarded->activeSelf());
   EXPECT_EQ(layout(lm), "ooALLLLLLLLLLLL");
+}
+
+TEST_F(LevelSelectionTest, RewardedUnlockAfterNormalCompletionsOpensALockedLevelOrIsNotOffered) {
+  // Three completions opened indices 1 to 3 and left "Level_Completed" at 0.
+  for (int i = 1; i <= 3; ++i) prefs().setInt(keys::levelUnlocked(0, i), 1);
+  auto* lm = build();
+  lm->WatchVideo();
+  lm->RewardSuccessfull();
+  EXPECT_EQ(prefs().getInt(keys::levelUnlocked(0, 4)), 1) << "the ad opens the first locked level";
+  EXPECT_EQ(prefs().getInt(keys::Level_Completed), 4);
+  lm->ok_RewardedPannel();
+  EXPECT_EQ(layout(lm), "oooooALLLLLLLLL");
+  // With every level open the unlock is neither shown nor offered.
+  for (int i = 5; i < kLevels; ++i) prefs().setInt(keys::levelUnlocked(0, i), 1);
+  lm->LevelsUnlocking();
+  EXPECT_FALSE(lm->WatchVideoButton->activeSelf());
+  lm->WatchVideo();
+  EXPECT_FALSE(lm->PermissionForAd->activeSelf());
 }
 
 TEST_F(LevelSelectionTest, RewardedRequestWithoutAdControllerOrOfflineShowsCheckInternet) {

@@ -18,14 +18,14 @@ std::map<std::string, int> nonZeroInts(const engine::PrefsStore& prefs) {
   return out;
 }
 
-// "o" open, "L" locked, "A" locked with the ad mark, "-" locked with the mark as the scene has it.
+// "o" open, "L" locked, "A" locked with the ad mark.
 std::string layout(engine::PrefsStore& prefs, int count) {
   std::string s;
   for (const auto& b : progress::levelButtons(prefs, count)) {
-    if (b.interactable && !b.lockMark && b.adMark == false)
+    if (b.interactable && !b.lockMark && !b.adMark)
       s += 'o';
     else if (!b.interactable && b.lockMark)
-      s += !b.adMark ? '-' : (*b.adMark ? 'A' : 'L');
+      s += b.adMark ? 'A' : 'L';
     else
       s += '?';
   }
@@ -69,21 +69,31 @@ TEST(LevelProgress, CompletionAndItsUndo) {
   }
 }
 
-TEST(LevelProgress, RewardedUnlockMovesTheMarkOn) {
+TEST(LevelProgress, RewardedUnlockOpensTheFirstLockedLevelOrIsNotOffered) {
   auto prefs = engine::PrefsStore::inMemory();
   prefs->setInt(keys::SceneNumber, 1);
-  // Fresh: the first level opens for good, the mark sits on index LC + 1 = 1.
-  EXPECT_EQ(layout(*prefs, 6), "oA----");
+  // Fresh: the first level opens for good, the mark sits on the first locked one, index 1.
+  EXPECT_EQ(layout(*prefs, 6), "oALLLL");
   EXPECT_EQ(prefs->getInt(keys::levelUnlocked(1, 0)), 1);
-  // LC 0 -> 1 opens index 1; the mark moves to index 2.
-  EXPECT_EQ(progress::rewardedUnlock(*prefs), 1);
+  EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), 1);
   EXPECT_EQ(prefs->getInt(keys::levelUnlocked(1, 1)), 1);
-  EXPECT_EQ(layout(*prefs, 6), "ooA---");
-  // LC 4 with keys only to index 1: locked indices below LC - 1 = 3 lose the mark, LC + 1 = 5
-  // carries it.
-  prefs->setInt(keys::Level_Completed, 4);
-  EXPECT_EQ(layout(*prefs, 7), "ooL--A-");
+  EXPECT_EQ(prefs->getInt(keys::Level_Completed), 1);
+  EXPECT_EQ(layout(*prefs, 6), "ooALLL");
+  // Normal completions opened indices 2 and 3 and left the frontier behind at 1: the unlock
+  // opens index 4, the first locked level, not index 2, which is open already.
+  prefs->setInt(keys::levelUnlocked(1, 2), 1);
+  prefs->setInt(keys::levelUnlocked(1, 3), 1);
+  EXPECT_EQ(layout(*prefs, 6), "ooooAL");
+  EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), 4);
+  EXPECT_EQ(prefs->getInt(keys::Level_Completed), 4);
+  EXPECT_EQ(layout(*prefs, 6), "oooooA");
   // The other mode's keys open nothing here.
-  prefs->setInt(keys::levelUnlocked(0, 2), 1);
-  EXPECT_EQ(layout(*prefs, 7), "ooL--A-");
+  prefs->setInt(keys::levelUnlocked(0, 5), 1);
+  EXPECT_EQ(progress::nextLockedLevel(*prefs, 6), 5);
+  // Every level open: no mark, nothing offered, nothing written.
+  EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), 5);
+  EXPECT_EQ(layout(*prefs, 6), "oooooo");
+  EXPECT_EQ(progress::nextLockedLevel(*prefs, 6), std::nullopt);
+  EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), std::nullopt);
+  EXPECT_EQ(prefs->getInt(keys::Level_Completed), 5);
 }
