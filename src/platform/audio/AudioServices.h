@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <vector>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Engine.h"
 
 namespace engine {
+
+class AudioSource;
 
 // The engine system that owns the game's AudioSystem and advances it once per frame with the
 // unscaled frame time. Headless runs and tests use the silent back end; the desktop runtime
@@ -20,11 +23,16 @@ class AudioServices : public EngineSystem {
 
   AudioSystem& system() { return *system_; }
 
+  // Sources heard from where they are; their distance gain follows the main camera each frame.
+  void addPositional(AudioSource* source);
+  void removePositional(AudioSource* source);
+
   void render() override;
 
  private:
   Engine& engine_;
   std::unique_ptr<AudioSystem> system_;
+  std::vector<AudioSource*> positional_;
 };
 
 }  // namespace engine

@@ -4,6 +4,10 @@
 #include "platform/core/AssetStore.h"
 #include "platform/core/Log.h"
 
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
 namespace engine {
 
 AudioSystem* AudioSource::system() const { return &AudioServices::of(engine()).system(); }
@@ -39,6 +43,7 @@ void AudioSource::applyFields() {
   sys->setGroup(source_, group);
   sys->setIgnoreListenerVolume(source_, ignoreListenerVolume);
   sys->setIgnoreListenerPause(source_, ignoreListenerPause);
+  if (positional()) AudioServices::of(engine()).addPositional(this);
 }
 
 void AudioSource::Play() {
@@ -98,8 +103,17 @@ void AudioSource::onActiveChanged(bool activeInHierarchy) {
   if (playOnAwake) Play();
 }
 
+float AudioSource::distanceGainAt(const Vec3& listener) const {
+  if (!positional()) return 1.0f;
+  const float d = glm::length(object().position() - listener);
+  const float span = std::max(maxDistance - minDistance, 1e-3f);
+  const float t = std::clamp((maxDistance - d) / span, 0.0f, 1.0f);
+  return t * t;  // falls off faster near the edge, as loudness does
+}
+
 void AudioSource::onDetach() {
   auto* services = engine().system<AudioServices>();
+  if (services) services->removePositional(this);
   if (services && source_ != kInvalidSource) services->system().destroySource(source_);
   source_ = kInvalidSource;
 }
@@ -112,6 +126,8 @@ void AudioSource::describe(TypeInfo<AudioSource>& t) {
       .field("group", &AudioSource::group)
       .field("ignoreListenerVolume", &AudioSource::ignoreListenerVolume)
       .field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
+      .field("minDistance", &AudioSource::minDistance)
+      .field("maxDistance", &AudioSource::maxDistance)
       .op("Play", &AudioSource::Play)
       .op("Stop", &AudioSource::Stop)
       .op("Pause", &AudioSource::Pause)

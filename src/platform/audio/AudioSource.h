@@ -5,6 +5,7 @@
 #include "platform/audio/AudioTypes.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ class AudioSource : public Component {
   MixerGroup group = MixerGroup::Effects;
   bool ignoreListenerVolume = false;
   bool ignoreListenerPause = false;
+  // Heard from where the object is: full within minDistance of the listener (the drawing
+  // camera), fading to silence at maxDistance. 0 = heard the same everywhere.
+  float minDistance = 1.5f;
+  float maxDistance = 0.0f;
 
   void Play();
   void Stop();
@@ -43,6 +48,9 @@ class AudioSource : public Component {
   void setIgnoreListenerPause(bool ignore);
 
   SourceId sourceId() const { return source_; }
+  bool positional() const { return maxDistance > 0.0f; }
+  // The share of the volume heard by a listener at `listener` (1 when not positional).
+  float distanceGainAt(const Vec3& listener) const;
 
   void onActiveChanged(bool activeInHierarchy) override;
   void onDetach() override;

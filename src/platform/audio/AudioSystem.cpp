@@ -122,6 +122,18 @@ ClipId AudioSystem::clip(SourceId source) const {
   return s ? s->clip : kInvalidClip;
 }
 
+void AudioSystem::setDistanceGain(SourceId source, float gain) {
+  if (Source* s = find(source, "setDistanceGain")) {
+    s->distanceGain = clamp01(gain);
+    syncGain(source, *s);
+  }
+}
+
+float AudioSystem::distanceGain(SourceId source) const {
+  const Source* s = find(source, "distanceGain");
+  return s ? s->distanceGain : 0.0f;
+}
+
 void AudioSystem::setVolume(SourceId source, float volume) {
   if (Source* s = find(source, "setVolume")) {
     s->volume = clamp01(volume);
@@ -306,7 +318,7 @@ bool AudioSystem::heldByListener(const Source& s) const {
 
 float AudioSystem::gainOf(const Source& s) const {
   const float listener = s.ignoreListenerVolume ? 1.0f : listenerVolume_;
-  return s.volume * mixer_.groupGain(s.group) * listener;
+  return s.volume * s.distanceGain * mixer_.groupGain(s.group) * listener;
 }
 
 void AudioSystem::record(AudioEvent::Kind kind, const Source& s) {

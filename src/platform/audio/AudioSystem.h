@@ -16,7 +16,7 @@ class AudioDevice;
 
 // The game's sound: clips, sources, one listener and a mixer, over a back end (SDL2_mixer or
 // silent). All rules live here, so both back ends hear the same gains, pauses and clip ends:
-//   effective gain = volume x group gain x (ignoreListenerVolume ? 1 : listener volume)
+//   effective gain = volume x distance gain x group gain x (ignoreListenerVolume ? 1 : listener volume)
 // A bad call (an unknown source or clip) is skipped with a log line; nothing here throws.
 class AudioSystem {
  public:
@@ -48,6 +48,10 @@ class AudioSystem {
   ClipId clip(SourceId source) const;
   void setVolume(SourceId source, float volume);  // clamped to 0..1
   float volume(SourceId source) const;
+  // How much of the source reaches the listener from where it is (0..1; 1 for sources
+  // heard the same everywhere); a factor of the effective gain beside the volume.
+  void setDistanceGain(SourceId source, float gain);
+  float distanceGain(SourceId source) const;
   void setLoop(SourceId source, bool loop);  // takes effect at the next play()
   bool loop(SourceId source) const;
   void setGroup(SourceId source, MixerGroup group);
@@ -102,6 +106,7 @@ class AudioSystem {
     std::string name;
     ClipId clip = kInvalidClip;
     float volume = 1.0f;
+    float distanceGain = 1.0f;
     bool loop = false;
     MixerGroup group = MixerGroup::Effects;
     bool ignoreListenerVolume = false;
