@@ -56,7 +56,7 @@ void CatDetectionByDrone::onFrame() {
   if (time <= 0.01f && !GameOver) {
     engine::logInfo("Game Over");
     levels::off(WarningLight, "CatDetectionByDrone", "WarningLight");
-    levels::levelFail("CatDetectionByDrone");
+    levels::levelFail("CatDetectionByDrone", "Seen by a drone!");
     GameOver = true;
   }
 }

@@ -14,6 +14,11 @@ void LaserDetection::onTriggerEnter(engine::Collider& other) {
   levels::hud(false, w);
   levels::playSound(CatDyingSound, w, "CatDyingSound");
   if (auto* death = levels::instanceOf<DeathHandling>(w, "DeathHandling")) {
+    // The dying cat falls where the cat was hit, not where the scene left it.
+    if (auto* cat = death->PlayerCat.get(); cat && death->DyingCat) {
+      death->DyingCat->setPosition(cat->position());
+      death->DyingCat->setRotation(cat->rotation());
+    }
     levels::off(death->PlayerCat, w, "DeathHandling.PlayerCat");
     levels::on(death->DyingCat, w, "DeathHandling.DyingCat");
   }
@@ -23,7 +28,7 @@ void LaserDetection::onTriggerEnter(engine::Collider& other) {
 engine::Sequence LaserDetection::Wait_for_Dying() {
   co_await engine::wait(kDyingSeconds);
   engine::logInfo("Level Failed");
-  levels::levelFail("LaserDetection");
+  levels::levelFail("LaserDetection", "Hit by a laser!");
 }
 
 void LaserDetection::PlaySound() { levels::playSound(SoundToPlay, "LaserDetection", "SoundToPlay"); }

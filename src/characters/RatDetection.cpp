@@ -32,7 +32,7 @@ void RatDetection::onFrame() {
   if (Rat_In_Range && !GameOver) time -= engine().time().deltaTime();
   if (time <= 0.01f && !GameOver) {
     engine::logInfo("Game Over");
-    levels::levelFail("RatDetection");
+    levels::levelFail("RatDetection", "Caught by the rats!");
     GameOver = true;
     levels::off(AlarmLight, "RatDetection", "AlarmLight");
   }

@@ -292,6 +292,7 @@ void gameManager::describe(engine::TypeInfo<gameManager>& t) {
       .field("CoinsCountTxt", &G::CoinsCountTxt)
       .field("TotalCoinsCountTxt", &G::TotalCoinsCountTxt)
       .field("CheckpointText", &G::CheckpointText)
+      .field("FailReasonTxt", &G::FailReasonTxt)
       .field("TimeOverSprite", &G::TimeOverSprite)
       .field("LoadingAd", &G::LoadingAd)
       .field("MusicToggle", &G::MusicToggle)

@@ -30,6 +30,9 @@ class gameManager : public engine::Behaviour {
   engine::Ref<engine::Text> CoinsCountTxt;
   engine::Ref<engine::Text> TotalCoinsCountTxt;
   engine::Ref<engine::Text> CheckpointText;
+  // The failure dialog's short line saying why the level failed.
+  engine::Ref<engine::Text> FailReasonTxt;
+  std::string FailReason;  // set by whatever failed the level first; empty until then
   engine::Sprite TimeOverSprite;
   engine::Sprite LoadingAd;
   engine::Ref<engine::Toggle> MusicToggle, SoundToggle;
@@ -113,8 +116,11 @@ class gameManager : public engine::Behaviour {
   // Outcomes.
   void OnLevelComplete();
   void OnLevelFail();
+  // Says why the coming failure happens; only the first reason of a level in play counts.
+  void SetFailReason(const std::string& why);
   void OnRevivePopup();
   void OnTotalCoinsCount();
+  engine::Sequence CountCoinsUp(int picked, int totalBefore, int totalAfter);
   void OnCoinsCount(int Count);
   void OnCoinPickAtCheckPoint();
   void OnCheckPoint(int TotalCheckPoints, int ClearedCeckPoints);

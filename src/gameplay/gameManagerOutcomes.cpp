@@ -69,9 +69,29 @@ void gameManager::advanceProgress() {
 void gameManager::OnTotalCoinsCount() {
   if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(CoinsPicked));
   auto& prefs = engine().prefs();
-  prefs.setInt(keys::Cash, prefs.getInt(keys::Cash) + CoinsPicked + 100);
+  const int before = prefs.getInt(keys::Cash);
+  prefs.setInt(keys::Cash, before + CoinsPicked + 100);
   TotalCoinsPicked = prefs.getInt(keys::Cash);
   if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(TotalCoinsPicked));
+  startSequence(CountCoinsUp(CoinsPicked, before, TotalCoinsPicked));
+}
+
+// The dialog's numbers run up to what was earned, so the player sees the reward arrive. The
+// coins are saved before it starts; the count is only a show, in real time because the scene
+// behind the dialog runs in slow motion.
+engine::Sequence gameManager::CountCoinsUp(int picked, int totalBefore, int totalAfter) {
+  constexpr int kSteps = 12;
+  constexpr double kStepSeconds = 0.06;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double f = double(i) / kSteps;
+    if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(int(picked * f + 0.5)));
+    if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(totalBefore + int((totalAfter - totalBefore) * f + 0.5)));
+    if (i < kSteps) co_await engine::waitReal(kStepSeconds);
+  }
+}
+
+void gameManager::SetFailReason(const std::string& why) {
+  if (gameStatus == GameStatus::GamePlaying && !IsCompleted && FailReason.empty()) FailReason = why;
 }
 
 void gameManager::OnLevelFail() {
@@ -106,6 +126,10 @@ engine::Sequence gameManager::MissionFailed() {
       engine::logWarning("gameManager.MissionFailed: GameOverTitile is not set in the scene");
     }
   }
+  if (auto* reason = FailReasonTxt.get())
+    reason->setText(IsTimeOver ? std::string("Time ran out!") : FailReason);
+  else
+    engine::logWarning("gameManager.MissionFailed: FailReasonTxt is not set in the scene");
   if (auto* s = gameplay::soundsFor("gameManager.MissionFailed")) s->Play_Sound(SoundsLocation::LevelFail);
   co_await engine::wait(1.0);
   isGameOver = true;

@@ -34,5 +34,5 @@ void CheckTriggers::onTriggerEnter(engine::Collider& other) {
         other.object().setActive(false);  // the first level is not completed this way
     }
   }
-  if (other.tag() == "LevelFail") levels::levelFail("CheckTriggers");
+  if (other.tag() == "LevelFail") levels::levelFail("CheckTriggers", "You fell!");
 }

@@ -102,8 +102,11 @@ void levelComplete(const char* caller) {
   if (auto* gm = controller(caller)) gm->OnLevelComplete();
 }
 
-void levelFail(const char* caller) {
-  if (auto* gm = controller(caller)) gm->OnLevelFail();
+void levelFail(const char* caller, const std::string& why) {
+  if (auto* gm = controller(caller)) {
+    gm->SetFailReason(why);
+    gm->OnLevelFail();
+  }
 }
 
 void showInstructionBar(const char* caller) {

@@ -51,7 +51,8 @@ inline void hud(bool on, const char* caller) { controllerObject(Controller::hud,
 void setObjective(const std::string& text, const char* caller);         // Gameplay_Instruction_Text
 void setCutsceneInstruction(const std::string& text, const char* caller);  // CutScene_Instruction_Text
 void levelComplete(const char* caller);
-void levelFail(const char* caller);
+// `why` is the failure dialog's short line ("Hit by a laser!").
+void levelFail(const char* caller, const std::string& why);
 void showInstructionBar(const char* caller);  // i_Button_Pressed
 // Starts the meow player's PlayMeowSound: the cat meows 3 seconds later.
 void startMeow(const char* caller);

@@ -101,6 +101,7 @@ TEST(HazardCountdown, FourPointNineSecondsOutAndBackInStartsAfreshAndFailsOnce) 
     EXPECT_FALSE(h.light->activeSelf());
     h.stay(3);
     EXPECT_EQ(h.logged("Game Over"), 1);
+    EXPECT_EQ(h.gm->FailReason, kind == Hazard::DroneVolume ? "Seen by a drone!" : "Caught by the rats!");
   }
 }
 

@@ -27,8 +27,13 @@ TEST(LaserDetection, HitHidesEverythingAtOnceAndFailsTwoSecondsOfGameTimeLater) 
 
     const double hitAt = s.engine.time().gameTime();
     const double hitReal = s.engine.time().realTime();
+    death->PlayerCat->setPosition({3, 0, 12});
+    death->PlayerCat->setEulerAngles({0, 90, 0});
     laser->onTriggerEnter(*s.body("Animal"));
     EXPECT_EQ(s.log, (std::vector<std::string>{"CatControls off", "hud off", "PlayerCat off", "DyingCat on"}));
+    // The dying cat takes the cat's place, so the hit shows where it happened.
+    EXPECT_LT(glm::length(death->DyingCat->position() - engine::Vec3(3, 0, 12)), 1e-4f);
+    EXPECT_NEAR(glm::dot(death->DyingCat->forward(), engine::Vec3(1, 0, 0)), 1.0f, 1e-4f);
     EXPECT_EQ(s.traced("sound play /Dying").size(), 1u);
     if (pause > 0) {
       s.engine.time().setTimeScale(0);
@@ -46,6 +51,7 @@ TEST(LaserDetection, HitHidesEverythingAtOnceAndFailsTwoSecondsOfGameTimeLater) 
     EXPECT_NEAR(failed[0].real - hitReal, 2.0 + pause, Scene::kFrame);
     s.seconds(3);
     EXPECT_EQ(s.traced("log LaserHit").size(), 1u);
+    EXPECT_EQ(s.gm->FailReason, "Hit by a laser!");
   }
 }
 

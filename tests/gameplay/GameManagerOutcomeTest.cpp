@@ -1,9 +1,11 @@
 // Completion and failure: their timelines, guards, coins and the saved progress with Retry.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "gameplay/GameplayFixture.h"
 
@@ -104,8 +106,50 @@ TEST(GameManagerOutcome, CoinsAndCheckpoints) {
   EXPECT_EQ(g.gm->CheckpointText->text, "5 / 2");
   g.gm->OnLevelComplete();
   g.until([&] { return g.dialog(1); });
-  EXPECT_EQ(g.pref(keys::Cash), 152);  // 40 + 12 picked + 100
+  EXPECT_EQ(g.pref(keys::Cash), 152);  // 40 + 12 picked + 100, saved before the count runs
+  // The dialog's numbers run up from the old total, never back, and stop on what was earned.
+  std::vector<int> totals, picked;
+  g.until([&] {
+    totals.push_back(std::stoi(g.gm->TotalCoinsCountTxt->text));
+    picked.push_back(std::stoi(g.gm->CoinsCountTxt->text));
+    return g.gm->TotalCoinsCountTxt->text == "152" && g.gm->CoinsCountTxt->text == "12";
+  }, 3);
+  ASSERT_GE(totals.size(), 3u);
+  EXPECT_LT(totals.front(), 152);
+  EXPECT_GE(totals.front(), 40);
+  EXPECT_TRUE(std::is_sorted(totals.begin(), totals.end()));
+  EXPECT_TRUE(std::is_sorted(picked.begin(), picked.end()));
+  g.frames(120);
   EXPECT_EQ(g.gm->TotalCoinsCountTxt->text, "152");
+  EXPECT_EQ(g.gm->CoinsCountTxt->text, "12");
+}
+
+TEST(GameManagerOutcome, FailureDialogSaysWhyTheLevelFailed) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> reasons;  // given before the failure, in order
+    bool timeOver;
+    const char* shown;
+  } cases[] = {
+      {"one hazard", {"Hit by a laser!"}, false, "Hit by a laser!"},
+      {"the first of two hazards counts", {"Seen by a drone!", "You fell!"}, false, "Seen by a drone!"},
+      {"the timer says so itself", {}, true, "Time ran out!"},
+      {"no reason given: no line", {}, false, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameplayScene g({.levelNumber = 3});
+    auto* reason = g.t.engine.createObject("Reason")->addComponent<engine::Text>();
+    reason->setText("stale");
+    g.gm->FailReasonTxt = reason;
+    g.frames(2);
+    for (const auto& r : c.reasons) g.gm->SetFailReason(r);
+    g.gm->IsTimeOver = c.timeOver;
+    g.gm->OnLevelFail();
+    g.gm->SetFailReason("Caught by the rats!");  // after the failure: ignored
+    g.until([&] { return g.dialog(3); });
+    EXPECT_EQ(reason->text, c.shown);
+  }
 }
 
 // Every saved int the store holds, missing keys reading 0, without the coin balance, which a
