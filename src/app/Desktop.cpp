@@ -156,6 +156,16 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
   if (!startScene(*e, options, error)) return false;
+  // With the bot a picture can show the middle of a level, not only its start.
+  std::optional<Autoplay> bot;
+  if (!options.autoplay.empty()) {
+    Autoplay::Mode mode;
+    if (!Autoplay::parseMode(options.autoplay, mode)) {
+      error = "--autoplay takes no value or \"fail\", not \"" + options.autoplay + "\"";
+      return false;
+    }
+    bot.emplace(mode);
+  }
   const double dt = 1.0 / double(options.fps > 0 ? options.fps : 60);
   const long long frames = std::max<long long>(kFramesBeforeCapture, static_cast<long long>(after / dt + 0.5));
   for (long long f = 0; f < frames; ++f) {
@@ -163,6 +173,7 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
     rt->setDrawing(f >= frames - kFramesBeforeCapture);
     rt->pollEvents(float(dt));
     replay.applyDue(*e, e->time().realTime(), handlers);
+    if (bot) bot->update(*e);
     e->frame(dt);
     if (f + 1 < frames) rt->present();
   }
