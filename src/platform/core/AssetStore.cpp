@@ -94,8 +94,10 @@ Material* AssetStore::material(const std::string& rel, std::string& error) {
       m->mainTextureOffset = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
     } else if (k == "tiling" && it->is_array() && it->size() == 2) {
       m->mainTextureScale = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
+    } else if (k == "worldTile" && it->is_number() && it->get<float>() >= 0) {
+      m->worldTile = it->get<float>();
     } else {
-      error = rel + ": /" + k + ": unknown or malformed material setting; known: shader, color, mainTexture, colors, offset, tiling";
+      error = rel + ": /" + k + ": unknown or malformed material setting; known: shader, color, mainTexture, colors, offset, tiling, worldTile (metres, 0 or more)";
       return nullptr;
     }
   }

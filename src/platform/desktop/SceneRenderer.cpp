@@ -77,6 +77,8 @@ bool SceneRenderer::init(std::string& error) {
   if (!flat_) return false;
   pass_ = gl::buildProgram("fog pass", shaders::kPassVertex, shaders::kPassFragment, error);
   if (!pass_) return false;
+  sky_ = gl::buildProgram("sky", shaders::kSkyVertex, shaders::kSkyFragment, error);
+  if (!sky_) return false;
   instanceBuffer_ = gl::makeBuffer();
   flatBuffer_ = gl::makeBuffer();
   flatVao_ = gl::makeVertexArray();
@@ -141,7 +143,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
           item.distance = distance;
           std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
           fill4(item.instance.color, color);
-          fill4(item.instance.emission, mat ? mat->getColor("_EmissionColor") : Color(0, 0, 0, 1));
+          fill4(item.instance.emission, Color(Vec3(mat ? mat->getColor("_EmissionColor") : Color(0)), mat ? mat->worldTile : 0.0f));
           fill4(item.instance.uvST, mat ? glm::vec4(mat->mainTextureScale, mat->mainTextureOffset) : glm::vec4(1, 1, 0, 0));
           const bool see = mat && (mat->shader == "transparent" || color.w < 0.999f);
           (see ? transparent_ : opaque_).push_back(item);
@@ -351,6 +353,26 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
 
   glDisable(GL_BLEND);
   drawItems(opaque_, false);
+
+  // With fog on, the sky fades from the fog colour at the horizon, so distant ruins melt into
+  // it, up to the camera's background colour overhead.
+  if (settings.fog) {
+    const GLuint sky = sky_.get();
+    glUseProgram(sky);
+    const Mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(loc(sky, "uInvViewProj"), 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(loc(sky, "uCamPos"), 1, glm::value_ptr(camPos));
+    glUniform3fv(loc(sky, "uHorizon"), 1, glm::value_ptr(Vec3(settings.fogColor)));
+    glUniform3fv(loc(sky, "uZenith"), 1, glm::value_ptr(Vec3(bg)));
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(passVao_.get());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    ++stats_.drawCalls;
+  }
 
   if (pass) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

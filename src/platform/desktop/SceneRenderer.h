@@ -69,7 +69,7 @@ class SceneRenderer {
   GLuint litProgram(int points);
 
   gl::ProgramName lit_[9];
-  gl::ProgramName flat_, pass_;
+  gl::ProgramName flat_, pass_, sky_;
   gl::Buffer instanceBuffer_, flatBuffer_;
   gl::VertexArray flatVao_, passVao_;
   gl::Framebuffer passFbo_;

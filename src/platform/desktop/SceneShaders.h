@@ -39,8 +39,16 @@ void main() {
   vec4 w = m * vec4(aPos, 1.0);
   vWorld = w.xyz;
   vNrm = normalize(mat3(m) * aNrm);
+  // The emission's alpha carries the material's world tile: uvs from the world position on
+  // the face's main plane instead of the mesh's.
+  vec2 uv0 = aUv;
+  if (aEmission.w > 0.0) {
+    vec3 n = abs(vNrm);
+    vec2 p = n.y >= max(n.x, n.z) ? w.xz : (n.x >= n.z ? w.zy : w.xy);
+    uv0 = p / aEmission.w;
+  }
   // Tiling and offset act on uvs whose v runs up; pictures are stored top row first.
-  vec2 uv = aUv * aUvST.xy + aUvST.zw;
+  vec2 uv = uv0 * aUvST.xy + aUvST.zw;
   vUv = vec2(uv.x, 1.0 - uv.y);
   vColor = aColor;
   vEmission = aEmission.rgb;
@@ -120,6 +128,32 @@ void main() {
     c.rgb = mix(uFogColor, c.rgb, f);
   }
   frag = c;
+}
+)";
+
+// The sky: a full-screen triangle on the far plane, drawn after the opaque meshes so that only
+// the pixels they left are shaded; from the fog colour at the horizon to the zenith colour.
+inline const char* const kSkyVertex = R"(#version 330 core
+uniform mat4 uInvViewProj;
+out vec4 vFar;
+void main() {
+  vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vFar = uInvViewProj * vec4(p, 1.0, 1.0);
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline const char* const kSkyFragment = R"(#version 330 core
+precision mediump float;
+in vec4 vFar;
+uniform vec3 uCamPos;
+uniform vec3 uHorizon;
+uniform vec3 uZenith;
+out vec4 frag;
+void main() {
+  vec3 dir = normalize(vFar.xyz / vFar.w - uCamPos);
+  float up = clamp(dir.y, 0.0, 1.0);
+  frag = vec4(mix(uHorizon, uZenith, sqrt(up)), 1.0);
 }
 )";
 

@@ -18,6 +18,9 @@ class Material {
   Texture mainTexture;
   Vec2 mainTextureOffset{0};
   Vec2 mainTextureScale{1};
+  // Metres of surface one repeat of the texture covers, mapped from the world position on the
+  // face's main axis, so a brick stays a brick on a wall of any size; 0 = the mesh's own uvs.
+  float worldTile = 0;
   std::map<std::string, Color> colors;  // named colour properties such as "_EmissionColor"
 
   void setColor(const std::string& property, const Color& c) {
