@@ -158,9 +158,68 @@ Samples musicGameplay() {
   return finishLoop(tr.s, 0.75f);
 }
 
+Samples musicDesert() {
+  // 100 bpm, eight bars: 19.2 s. E phrygian over a drone, a hand-drum groove, a reedy lead
+  // that leaves room for the hazards' cues.
+  Track tr{silence(19.2f), 0.6f};
+  for (int bar = 0; bar < 8; ++bar) {
+    const float b0 = bar * 4.0f;
+    tr.note(b0, 4.1f, 40, 0.16f, Wave::Saw, 0.3f, 0.1f, 0.4f);
+    tr.note(b0, 4.1f, 47, 0.08f, Wave::Triangle, 0.3f, 0.1f, 0.4f);
+    addKick(tr.s, b0 * tr.beat, 0.4f, true);
+    addKick(tr.s, (b0 + 2.5f) * tr.beat, 0.3f, true);
+    for (int e = 0; e < 8; ++e)
+      if (e % 3 != 2) addHat(tr.s, (b0 + e * 0.5f + 0.25f) * tr.beat, 0.05f, 900u + bar * 8 + e, true);
+    addSnare(tr.s, (b0 + 3) * tr.beat, 0.12f, 950u + bar, true);
+    // E F G# A B C D: the lead answers itself every two bars.
+    static const float phrase[2][6] = {{64, 65, 68, 69, 68, 65}, {71, 72, 71, 69, 68, 64}};
+    static const float at[6] = {0, 0.75f, 1.5f, 2.0f, 2.75f, 3.25f};
+    if (bar % 2 == 0 || bar == 7)
+      for (int k = 0; k < 6; ++k)
+        tr.note(b0 + at[k], 0.6f, phrase[(bar / 2) % 2][k], 0.07f, Wave::Pulse, 0.02f, 1.5f, 0.15f);
+  }
+  filterLoop(tr.s, Biquad(Biquad::Kind::LowPass, 3000, 0.7f));
+  return finishLoop(tr.s, 0.7f);
+}
+
+Samples cityAmbience() {
+  // A far-off city: low traffic rumble with slow swells, and a distant siren twice a loop.
+  const float len = 8.0f;
+  Biquad lp(Biquad::Kind::LowPass, 160, 0.7f);
+  Samples s = loopedNoise(len, 303, [&](float x, float t) {
+    const float swell = 0.6f + 0.25f * std::sin(kTwoPi * t / len) + 0.15f * std::sin(kTwoPi * 2 * t / len + 0.7f);
+    return lp.process(x) * swell;
+  });
+  Samples siren = silence(len);
+  for (float start : {1.0f, 5.0f}) {
+    addNote(siren, {.start = start, .length = 1.2f, .freq = 700, .freqEnd = 950, .gain = 0.05f, .wave = Wave::Triangle,
+                    .attack = 0.4f, .release = 0.5f},
+            true);
+  }
+  filterLoop(siren, Biquad(Biquad::Kind::LowPass, 1200, 0.7f));
+  for (size_t i = 0; i < s.size(); ++i) s[i] += siren[i];
+  return finishLoop(s, 0.5f);
+}
+
+Samples ratChatter() {
+  // A pack's squeaks, scattered over 2.4 s so that a loop sounds like rats, not a metronome.
+  Samples s = silence(2.4f);
+  const float starts[] = {0.0f, 0.12f, 0.55f, 1.3f, 1.41f, 1.52f, 2.0f};
+  const float peaks[] = {3400, 3900, 3000, 3600, 4100, 3300, 3800};
+  for (int i = 0; i < 7; ++i)
+    addNote(s, {.start = starts[i], .length = 0.08f, .freq = peaks[i] * 0.8f, .freqEnd = peaks[i], .gain = 0.4f,
+                .wave = Wave::Triangle, .attack = 0.008f, .decay = 10, .release = 0.03f, .vibratoHz = 45,
+                .vibratoDepth = 0.03f},
+            true);
+  return finishLoop(s, 0.6f);
+}
+
 }  // namespace
 
 void generateLoopingClips(AssetOutput& out) {
+  out.clip("music_desert", musicDesert(), true);
+  out.clip("city_ambience", cityAmbience(), true);
+  out.clip("rat_chatter", ratChatter(), true);
   out.clip("wind", wind(), true);
   out.clip("laser_hum", laserHum(), true);
   out.clip("alarm", alarm(), true);

@@ -179,9 +179,37 @@ Samples catDying() {
   return finish(out, 0.75f);
 }
 
+Samples footstep() {
+  // A soft paw on grit: a short band of noise with a faint low tap.
+  Samples s = silence(0.09f);
+  Rng rng(61);
+  Biquad bp(Biquad::Kind::BandPass, 1800, 1.2f);
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / kSampleRate;
+    s[i] = bp.process(rng.bipolar()) * std::exp(-t * 60.0f) + 0.3f * std::sin(kTwoPi * 140 * t) * std::exp(-t * 80.0f);
+  }
+  return finish(s, 0.35f);
+}
+
+Samples jump() {
+  // A quick rising swish of air as the cat springs.
+  Samples s = silence(0.22f);
+  Rng rng(62);
+  Biquad bp(Biquad::Kind::BandPass, 900, 2.0f);
+  int tick = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    const float t = static_cast<float>(i) / kSampleRate;
+    if (tick++ % 32 == 0) bp.set(900.0f + 9000.0f * t, 2.0f);
+    s[i] = bp.process(rng.bipolar()) * std::sin(std::numbers::pi_v<float> * t / 0.22f);
+  }
+  return finish(s, 0.45f);
+}
+
 }  // namespace
 
 void generateSoundEffects(AssetOutput& out) {
+  out.clip("footstep", footstep(), false);
+  out.clip("jump", jump(), false);
   out.clip("click", click(), false);
   out.clip("play", play(), false);
   out.clip("next_prev", nextPrev(), false);
