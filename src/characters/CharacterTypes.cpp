@@ -1,6 +1,7 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/AILookUpdated.h"
+#include "characters/CatFootsteps.h"
 #include "characters/CatDetectionByDrone.h"
 #include "characters/DroneAI.h"
 #include "characters/DroneControl.h"
@@ -18,6 +19,7 @@
 
 void registerCharacterTypes(engine::TypeRegistry& registry) {
   registry.add<RoboGuideAI>("RoboGuideAI");
+  registry.add<CatFootsteps>("CatFootsteps");
   registry.add<PracticeAI>("PracticeAI");
   registry.add<WayPoints>("WayPoints");
   registry.add<DroneAI>("DroneAI");

@@ -43,6 +43,8 @@ struct Outcome {
   double at = 0;  // game time of the report, seconds from the level's start
   int levelNumber = 0, cash = 0, unlockedNext = 0;
   std::vector<std::string> tail;  // last trace lines, for failure messages
+  int footsteps = 0, jumps = 0;   // the cat's own sounds heard while it played
+  std::string failReason;         // the failure dialog's line
 };
 
 // The cat as the gameplay scene must dress it: a character body moved by the locomotion
@@ -135,6 +137,11 @@ Outcome play(int mode, int index, Autoplay::Mode botMode, double limit) {
         }
       }
   }
+  for (const auto& l : trace) {
+    if (l.find("sound play /Player/Footstep") != std::string::npos) ++out.footsteps;
+    if (l.find("sound play /Player/JumpSound") != std::string::npos) ++out.jumps;
+  }
+  if (gameManager* gm = gameManager::instance.get()) out.failReason = gm->FailReason.empty() && gm->IsTimeOver ? "Time ran out!" : gm->FailReason;
   e->flushPrefs();
   out.levelNumber = e->prefs().getInt("Level_Number");
   out.cash = e->prefs().getInt("Cash");
@@ -186,6 +193,23 @@ Timer timerOf(int index) {
   return {rec.IfLevelConsistTime, rec.LevelsTime};
 }
 
+// Whether the level's winning route takes a jump.
+bool routeJumps(int mode, int index) {
+  RunOptions o;
+  std::string error;
+  auto e = createGameEngine(o, error);
+  if (!e || !e->loadSceneNow("06_GamePlay", error)) return false;
+  engine::SceneObject* level = nullptr;
+  for (auto& r : e->roots())
+    if (r->name == "Modes") level = r->findPath("Mode_" + std::to_string(mode) + "/Level_" + std::to_string(index + 1));
+  std::vector<engine::AutoplayRoute*> routes;
+  if (level) level->getComponentsInChildren<engine::AutoplayRoute>(routes, true);
+  for (auto* r : routes)
+    for (const auto& step : r->steps)
+      if (step.jump) return true;
+  return false;
+}
+
 // Whether the level has a hazard route of its own.
 bool hasFailRoute(int mode, int index) {
   RunOptions o;
@@ -218,6 +242,9 @@ TEST_P(Campaign, BotCompletesTheLevelInsideItsTimer) {
               timer.on ? std::to_string(int(timer.seconds)).c_str() : "none");
   // 100 coins for the level; the bot picks no coins on its routes.
   EXPECT_EQ(r.cash, 100);
+  // The cat is heard walking, and jumping where the route jumps.
+  EXPECT_GT(r.footsteps, 5);
+  if (routeJumps(mode, index)) EXPECT_GT(r.jumps, 0) << "the route jumps but no jump was heard";
   if (index < kLevels - 1) {
     // Level_Number was index + 1 when the level started, and one completion moves it on by one.
     EXPECT_EQ(r.levelNumber, index + 2);
@@ -239,6 +266,7 @@ TEST_P(Campaign, FailureRouteFailsTheLevelAndSavesNoProgress) {
   EXPECT_EQ(r.levelNumber, index + 1);
   EXPECT_EQ(r.cash, 0);
   EXPECT_EQ(r.unlockedNext, 0);
+  EXPECT_FALSE(r.failReason.empty()) << "the failure dialog says nothing of why";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Campaign, ::testing::ValuesIn(allLevels()), caseName);
