@@ -33,6 +33,7 @@ engine::Sequence TextTyper::TypeText() {
     co_return;
   }
   textComp->setText("");
+  const engine::TypingMark mark(textComp.get());
   // One step per UTF-16 code unit, as the text was authored: a character outside the basic
   // plane takes two steps. Its first half has no glyph of its own, so it shows at the second.
   for (std::size_t i = 0; i < message.size();) {

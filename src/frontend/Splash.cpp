@@ -57,6 +57,7 @@ engine::Sequence Splash::typeText() {
     co_return;
   }
   text->setText("");
+  const engine::TypingMark mark(text);
   for (char c : message) {
     if (auto* t = textComp.get()) t->text.push_back(c);
     if (auto* s = sound.get()) s->Play();

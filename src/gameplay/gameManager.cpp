@@ -127,6 +127,7 @@ engine::Sequence gameManager::TypeText() {
   co_await engine::wait(0.2);
   message = objective_text;
   if (textComp) textComp->setText("");
+  const engine::TypingMark mark(textComp.get());
   for (char c : message) {
     if (auto* t = textComp.get()) t->setText(t->text + c);
     co_await engine::wait(letterPause);

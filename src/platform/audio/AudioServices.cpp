@@ -11,7 +11,10 @@ namespace engine {
 AudioServices::AudioServices(Engine& engine, bool device) : engine_(engine) {
   auto log = [](const std::string& line) { logInfo(line); };
   system_ = device ? AudioSystem::createDevice(log) : AudioSystem::createSilent(log);
-  system_->setPlayObserver([this](const std::string& source) { engine_.trace().emit("sound", "play " + source); });
+  system_->setCueObserver([this](AudioEvent::Kind kind, const std::string& source, const std::string& clip) {
+    if (!engine_.trace().enabled()) return;
+    engine_.trace().emit("sound", std::string(audioEventKindName(kind)) + " " + source + " clip=" + clip);
+  });
 }
 
 AudioServices& AudioServices::install(Engine& engine, bool device) {

@@ -65,7 +65,7 @@ ClipId AudioSystem::loadClip(const std::filesystem::path& wavOrOgg, std::string&
   const std::optional<float> length = device_->loadClip(id, wavOrOgg.string(), bytes, error);
   if (!length) return kInvalidClip;
   ++nextClip_;
-  clips_[id] = Clip{key, *length};
+  clips_[id] = Clip{key, wavOrOgg.stem().string(), *length};
   return id;
 }
 
@@ -94,7 +94,9 @@ SourceId AudioSystem::createSource(std::string displayName) {
 }
 
 void AudioSystem::destroySource(SourceId source) {
-  if (!find(source, "destroySource")) return;
+  const Source* s = find(source, "destroySource");
+  if (!s) return;
+  if (s->playing) cue(AudioEvent::Kind::Stop, *s);
   device_->halt(source);
   sources_.erase(source);
 }
@@ -113,7 +115,10 @@ void AudioSystem::setClip(SourceId source, ClipId clip) {
     log("audio: setClip on \"" + s->name + "\": no clip #" + std::to_string(clip) + ", call skipped");
     return;
   }
-  if (s->playing) endVoice(source, *s);
+  if (s->playing) {
+    cue(AudioEvent::Kind::Stop, *s);
+    endVoice(source, *s);
+  }
   s->clip = clip;
 }
 
@@ -198,7 +203,7 @@ void AudioSystem::play(SourceId source) {
   Source* s = find(source, "play");
   if (!s) return;
   record(AudioEvent::Kind::Play, *s);
-  if (playObserver_) playObserver_(s->name);
+  cue(AudioEvent::Kind::Play, *s);
   if (s->clip == kInvalidClip) {
     log("audio: play on \"" + s->name + "\": it has no clip, nothing plays");
     return;
@@ -216,7 +221,9 @@ void AudioSystem::stop(SourceId source) {
   Source* s = find(source, "stop");
   if (!s) return;
   record(AudioEvent::Kind::Stop, *s);
-  if (s->playing) endVoice(source, *s);
+  if (!s->playing) return;
+  cue(AudioEvent::Kind::Stop, *s);
+  endVoice(source, *s);
 }
 
 void AudioSystem::pause(SourceId source) {
@@ -298,9 +305,7 @@ void AudioSystem::update(float dt) {
   }
 }
 
-void AudioSystem::setPlayObserver(std::function<void(const std::string&)> observer) {
-  playObserver_ = std::move(observer);
-}
+void AudioSystem::setCueObserver(CueObserver observer) { cueObserver_ = std::move(observer); }
 
 std::optional<float> AudioSystem::outputGain(SourceId source) const {
   return device_->voiceGain(source);
@@ -319,6 +324,12 @@ bool AudioSystem::heldByListener(const Source& s) const {
 float AudioSystem::gainOf(const Source& s) const {
   const float listener = s.ignoreListenerVolume ? 1.0f : listenerVolume_;
   return s.volume * s.distanceGain * mixer_.groupGain(s.group) * listener;
+}
+
+void AudioSystem::cue(AudioEvent::Kind kind, const Source& s) const {
+  if (!cueObserver_) return;
+  const auto clip = clips_.find(s.clip);
+  cueObserver_(kind, s.name, clip == clips_.end() ? std::string() : clip->second.name);
 }
 
 void AudioSystem::record(AudioEvent::Kind kind, const Source& s) {

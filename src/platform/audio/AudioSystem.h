@@ -88,8 +88,11 @@ class AudioSystem {
   // whose clip ran out and do not loop.
   void update(float dt);
 
-  // Called on every play(), with the source's display name.
-  void setPlayObserver(std::function<void(const std::string& sourceName)> observer);
+  // What the player hears start and stop, for the trace: every play() (Kind::Play), and every
+  // stop of a playing source by stop() or by its removal (Kind::Stop). `clipName` is the clip's
+  // file name without extension, empty when the source has no clip (nothing is heard then).
+  using CueObserver = std::function<void(AudioEvent::Kind kind, const std::string& sourceName, const std::string& clipName)>;
+  void setCueObserver(CueObserver observer);
 
   // Every play, stop, pause and unPause call, in order, plus the pauses and resumes that the
   // listener causes on playing sources.
@@ -119,6 +122,7 @@ class AudioSystem {
   };
   struct Clip {
     std::string key;
+    std::string name;  // file name without extension
     float length = 0.0f;
   };
 
@@ -133,6 +137,7 @@ class AudioSystem {
   void syncAllGains();
   void endVoice(SourceId id, Source& s);
   void log(const std::string& text) const;
+  void cue(AudioEvent::Kind kind, const Source& s) const;
 
   std::unique_ptr<AudioDevice> device_;
   LogFn log_;
@@ -143,7 +148,7 @@ class AudioSystem {
   SourceId nextSource_ = 1;
   float listenerVolume_ = 1.0f;
   bool listenerPaused_ = false;
-  std::function<void(const std::string&)> playObserver_;
+  CueObserver cueObserver_;
   std::vector<AudioEvent> events_;
 };
 

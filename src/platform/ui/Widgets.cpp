@@ -4,6 +4,7 @@
 
 #include "platform/core/Reflection.h"
 #include "platform/ui/WidgetLayout.h"
+#include "platform/ui/UiTrace.h"
 
 namespace engine {
 
@@ -21,6 +22,14 @@ void notifyFloat(const std::vector<Binding>& bindings, float v) {
   notify(bindings, a, ArgKind::Float);
 }
 }  // namespace
+
+// Whatever shows widgets makes sure the trace can report them.
+void Canvas::onActiveChanged(bool activeInHierarchy) {
+  if (activeInHierarchy) UiTrace::of(engine());
+}
+void Text::onActiveChanged(bool activeInHierarchy) {
+  if (activeInHierarchy) UiTrace::of(engine());
+}
 
 void Canvas::describe(TypeInfo<Canvas>& t) { t.field("enabled", &Canvas::enabled).field("sortOrder", &Canvas::sortOrder); }
 

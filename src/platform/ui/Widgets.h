@@ -6,6 +6,7 @@
 
 #include "platform/core/Assets.h"
 #include "platform/core/Binding.h"
+#include "platform/core/Ref.h"
 #include "platform/ui/Widget.h"
 
 namespace engine {
@@ -20,6 +21,7 @@ class Canvas : public Component {
  public:
   bool enabled = true;
   int sortOrder = 0;
+  void onActiveChanged(bool activeInHierarchy) override;
   static void describe(TypeInfo<Canvas>& t);
 };
 
@@ -37,9 +39,29 @@ class Text : public Widget {
   float fontSize = 36;
   Color color{1, 1, 1, 1};
   TextAlign align = TextAlign::Center;
+  // Being typed letter by letter (see TypingMark): the trace reports it once, complete.
+  bool typing = false;
   Text() { raycastTarget = false; }
   void setText(const std::string& t) { text = t; }
+  void onActiveChanged(bool activeInHierarchy) override;
   static void describe(TypeInfo<Text>& t);
+};
+
+// Marks a text as being typed for as long as it lives. A typing sequence holds one, so the mark
+// also goes when the sequence is stopped or its object hidden.
+class TypingMark {
+ public:
+  explicit TypingMark(Text* text) : text_(text) {
+    if (text) text->typing = true;
+  }
+  ~TypingMark() {
+    if (Text* t = text_.get()) t->typing = false;
+  }
+  TypingMark(const TypingMark&) = delete;
+  TypingMark& operator=(const TypingMark&) = delete;
+
+ private:
+  Ref<Text> text_;
 };
 
 enum class FillMethod { None, Horizontal, Vertical, Radial };

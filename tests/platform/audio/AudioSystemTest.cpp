@@ -167,8 +167,6 @@ TEST_F(SilentAudio, ListenerPauseHoldsAllButTheSourceThatIgnoresIt) {
 
 TEST_F(SilentAudio, PlayRestartsFromTheStart) {
   const SourceId s = source("Bark");
-  std::vector<std::string> observed;
-  audio->setPlayObserver([&](const std::string& name) { observed.push_back(name); });
   audio->play(s);
   audio->update(0.25f);
   EXPECT_FLOAT_EQ(audio->time(s), 0.25f);
@@ -179,7 +177,36 @@ TEST_F(SilentAudio, PlayRestartsFromTheStart) {
   EXPECT_FALSE(audio->outputPaused(s));
   audio->update(0.125f);
   EXPECT_FLOAT_EQ(audio->time(s), 0.125f);
-  EXPECT_EQ(observed, (std::vector<std::string>{"Bark", "Bark"}));
+}
+
+// The trace hears what a player hears: each play with its clip's name, and a stop only when a
+// sound was actually cut (a call, a clip change or the source's removal while it plays).
+TEST_F(SilentAudio, CuesEachPlayAndEachStopOfAPlayingSource) {
+  std::vector<std::string> cues;
+  audio->setCueObserver([&](Kind kind, const std::string& source, const std::string& clipName) {
+    cues.push_back(std::string(audioEventKindName(kind)) + " " + source + " clip=" + clipName);
+  });
+  const SourceId a = source("Bark");
+  const SourceId bare = audio->createSource("NoClip");
+  audio->stop(a);  // not playing: nothing is cut
+  audio->play(a);
+  audio->play(a);  // a restart is a second play
+  audio->stop(a);
+  audio->play(bare);
+  audio->play(a);
+  audio->setClip(a, clip);  // cuts the playing sound
+  audio->play(a);
+  for (int i = 0; i < 4; ++i) audio->update(0.125f);  // the 0.5 s clip ends by itself
+  audio->stop(a);
+  audio->play(a);
+  audio->destroySource(a);
+  audio->destroySource(bare);  // never sounded
+  const std::vector<std::string> expected = {
+      "play Bark clip=half_second", "play Bark clip=half_second", "stop Bark clip=half_second",
+      "play NoClip clip=",          "play Bark clip=half_second", "stop Bark clip=half_second",
+      "play Bark clip=half_second", "play Bark clip=half_second", "stop Bark clip=half_second",
+  };
+  EXPECT_EQ(cues, expected);
 }
 
 TEST_F(SilentAudio, ClipEndsAfterItsLengthUnlessItLoops) {
