@@ -21,6 +21,7 @@ void logWarning(const std::string& text) {
   if (sink()) sink()(text);
   spdlog::warn("{}", text);
 }
+void logDebug(const std::string& text) { spdlog::debug("{}", text); }
 void logError(const std::string& text) {
   if (sink()) sink()(text);
   spdlog::error("{}", text);

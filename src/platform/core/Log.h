@@ -8,6 +8,9 @@ namespace engine {
 void logInfo(const std::string& text);
 void logWarning(const std::string& text);
 void logError(const std::string& text);
+// For what depends on the machine rather than the game (timings): spdlog at debug level only,
+// never the trace, so a run's trace is the same on any machine under any load.
+void logDebug(const std::string& text);
 
 // The engine installs a sink so log lines also reach its trace (as `log TEXT`).
 void setLogSink(std::function<void(const std::string&)> sink);

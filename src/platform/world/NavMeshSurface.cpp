@@ -102,11 +102,12 @@ bool NavMeshSurface::rebuild() {
     } else if (!bakedMesh.empty()) {
       std::string wrote;
       const bool written = writeBakedMesh(bakedPath(), *mesh_, print, wrote);
-      logInfo("NavMeshSurface on " + object().path() + ": " + why + "; built in " + std::to_string(int(ms)) +
-              " ms" + (written ? ", baked into " + bakedMesh : ", not baked: " + wrote));
+      logInfo("NavMeshSurface on " + object().path() + ": " + why + "; built" +
+              (written ? ", baked into " + bakedMesh : ", not baked: " + wrote));
+      logDebug("NavMeshSurface on " + object().path() + ": navigation mesh built in " + std::to_string(int(ms)) + " ms");
     } else if (ms > 30.0) {
-      logWarning("NavMeshSurface on " + object().path() + ": navigation mesh took " + std::to_string(int(ms)) +
-                 " ms to build; set bakedMesh to bake it");
+      logDebug("NavMeshSurface on " + object().path() + ": navigation mesh took " + std::to_string(int(ms)) +
+               " ms to build; set bakedMesh to bake it");
     }
   }
   if (sys && object().activeInHierarchy()) sys->surfaceActive(*this, true);

@@ -29,6 +29,8 @@ TEST(NavSurfaceBake, ReadWhileTheGeometryMatchesBuiltAndRewrittenOtherwise) {
   TempDir dir;
   testing_support::TestEngine t(dir.path.string());
   registerWorldTypes(t.engine.types());
+  std::vector<std::string> traced;
+  t.engine.trace().setCapture([&](const std::string& l) { traced.push_back(l.substr(l.find("] ") + 2)); });
   auto* root = t.engine.createObject("Level");
   root->setActive(false);
   auto* floor = t.engine.createObject("Floor", root);
@@ -74,4 +76,12 @@ TEST(NavSurfaceBake, ReadWhileTheGeometryMatchesBuiltAndRewrittenOtherwise) {
   reactivate();
   EXPECT_FALSE(surface->loadedFromBake());
   EXPECT_NE(surface->mesh(), nullptr);
+
+  // Each build is reported, but how long it took depends on the machine: not in the trace.
+  int builds = 0;
+  for (const auto& l : traced) {
+    EXPECT_EQ(l.find(" ms"), std::string::npos) << l;
+    builds += l.find("; built, baked into level.navmesh") != std::string::npos;
+  }
+  EXPECT_EQ(builds, 3);  // no file, the moved wall, the damaged file
 }
