@@ -22,7 +22,8 @@ int runCommandLine(int argc, char** argv) {
   bool headless = false;
   double runFor = -1;
   app.add_flag("--headless", headless, "Run without a window or sound device, at a fixed frame time");
-  app.add_option("--scene", o.scene, "Scene to start in (default: the first of the build order)");
+  app.add_option("--scene", o.scene, "Scene to start in (default: the first of the build order), with the long-lived controllers the game starts first");
+  app.add_flag("--bare", o.bare, "With --scene: start the scene alone, without the long-lived controllers");
   app.add_option("--seed", o.seed, "Seed of the random numbers");
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
   app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run")->check(CLI::NonNegativeNumber);

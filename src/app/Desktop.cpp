@@ -43,15 +43,6 @@ void pauseGame(engine::Engine& e) {
   }
 }
 
-bool startScene(engine::Engine& e, const RunOptions& o, std::string& error) {
-  const std::string first = o.scene.empty() ? e.buildOrder().front() : o.scene;
-  if (!e.sceneIndex(first)) {
-    error = "no scene \"" + first + "\" in the build order";
-    return false;
-  }
-  return e.loadSceneNow(first, error);
-}
-
 double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
   return std::chrono::duration<double>(b - a).count();
 }
@@ -87,7 +78,7 @@ int runBench(RunOptions o, const std::string& target) {
     e->flushPrefs();
   }
   rt->attach(*e);
-  if (!startScene(*e, o, error)) {
+  if (!startFirstScene(*e, o, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
@@ -155,7 +146,7 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   if (!options.replayFile.empty() && !replay.load(options.replayFile, error)) return false;
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
-  if (!startScene(*e, options, error)) return false;
+  if (!startFirstScene(*e, options, error)) return false;
   // With the bot a picture can show the middle of a level, not only its start.
   std::optional<Autoplay> bot;
   if (!options.autoplay.empty()) {
@@ -218,7 +209,7 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
   }
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
-  if (!startScene(*e, options, error)) {
+  if (!startFirstScene(*e, options, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }

@@ -48,6 +48,23 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   return e;
 }
 
+bool startFirstScene(engine::Engine& e, const RunOptions& o, std::string& error) {
+  const std::string launch = e.buildOrder().front();
+  const std::string first = o.scene.empty() ? launch : o.scene;
+  const auto index = e.sceneIndex(first);
+  if (!index) {
+    error = "no scene \"" + first + "\" in the build order";
+    return false;
+  }
+  if (!o.bare && *index != 0) {
+    // The controllers mark themselves persistent when created and initialise when started, as
+    // they do at launch; the rest of the launch scene goes with the load that follows.
+    if (!e.loadSceneNow(launch, error)) return false;
+    e.runStartPoint();
+  }
+  return e.loadSceneNow(first, error);
+}
+
 int runHeadless(const RunOptions& o) {
   std::string error;
   auto engine = createGameEngine(o, error);
@@ -62,14 +79,9 @@ int runHeadless(const RunOptions& o) {
   }
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
-  const std::string first = o.scene.empty() ? engine->buildOrder().front() : o.scene;
-  if (!engine->sceneIndex(first)) {
-    std::fprintf(stderr, "pawruins: no scene \"%s\" in the build order\n", first.c_str());
-    return 2;
-  }
-  if (!engine->loadSceneNow(first, error)) {
+  if (!startFirstScene(*engine, o, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
-    return 1;
+    return 2;
   }
   std::optional<Autoplay> bot;
   if (!o.autoplay.empty()) {

@@ -12,6 +12,8 @@ class Engine;
 struct RunOptions {
   bool headless = true;
   std::string scene;  // empty: the first scene of the build order
+  // The scene alone, without the long-lived controllers that the launch scene creates.
+  bool bare = false;
   std::uint32_t seed = 1;
   int fps = 60;
   std::optional<double> runFor;
@@ -34,6 +36,11 @@ std::filesystem::path defaultGeneratedDir();
 // An engine with every type registered, the data folder's saved preferences and the build
 // order loaded. Null, with `error`, when the game's files are unusable.
 std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& options, std::string& error);
+
+// Loads the scene the run starts in. A scene other than the launch scene first gets the
+// long-lived controllers (sound, ads, analytics, remote configuration) as the game would have
+// made them: the launch scene is loaded and started, then replaced, unless `bare` is set.
+bool startFirstScene(engine::Engine& engine, const RunOptions& options, std::string& error);
 
 // Runs the game without a window at a fixed frame time. Returns the process exit code.
 int runHeadless(const RunOptions& options);

@@ -5,6 +5,7 @@
 //   # expect: scene 06_GamePlay          (trace lines containing these texts, in this order)
 //   # expect-not: analytics custom Level Number=2 Status=Completed
 //   # expect-pref: Cash=100               (after the run; floats compare as written by the store)
+//   # saved: Level_Number=2               (saved before the run, as by an earlier session)
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -20,7 +21,7 @@ namespace {
 
 struct Scenario {
   std::string file;
-  std::vector<std::string> args, expect, expectNot, expectPref;
+  std::vector<std::string> args, expect, expectNot, expectPref, saved;
 };
 
 std::vector<std::string> words(const std::string& s) {
@@ -48,6 +49,7 @@ Scenario read(const fs::path& p) {
     take("# expect:", sc.expect);
     take("# expect-not:", sc.expectNot);
     take("# expect-pref:", sc.expectPref);
+    take("# saved:", sc.saved);
   }
   return sc;
 }
@@ -69,6 +71,15 @@ TEST_P(ScenarioRun, TraceAndSavedPreferencesMatch) {
   const Scenario sc = read(GetParam());
   const fs::path data = fs::temp_directory_path() / ("pawruins-scenario-" + GetParam().stem().string() + "-" + std::to_string(::getpid()));
   fs::remove_all(data);
+  if (!sc.saved.empty()) {
+    auto before = engine::PrefsStore::open(data, [](const std::string&) {});
+    for (const auto& kv : sc.saved) {
+      const auto eq = kv.find('=');
+      ASSERT_NE(eq, std::string::npos) << sc.file << ": saved needs KEY=VALUE";
+      before->setInt(kv.substr(0, eq), std::stoi(kv.substr(eq + 1)));
+    }
+    before->commit();
+  }
   RunOptions o;
   o.replayFile = sc.file;
   o.dataDir = data;
@@ -79,6 +90,7 @@ TEST_P(ScenarioRun, TraceAndSavedPreferencesMatch) {
     auto next = [&]() { return i + 1 < sc.args.size() ? sc.args[++i] : std::string(); };
     if (a == "--scene") o.scene = next();
     else if (a == "--offline") o.offline = true;
+    else if (a == "--bare") o.bare = true;
     else if (a == "--run-for") o.runFor = std::stod(next());
     else if (a == "--seed") o.seed = std::uint32_t(std::stoul(next()));
     else if (a == "--fps") o.fps = std::stoi(next());
