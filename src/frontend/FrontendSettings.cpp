@@ -1,5 +1,6 @@
 #include "frontend/FrontendSettings.h"
 
+#include "platform/core/AppIdentity.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -7,8 +8,6 @@
 namespace {
 constexpr const char* kFile = "config/frontend.json";
 }
-
-std::string FrontendSettings::storePageUrl() const { return storeUrl + "store/apps/details?id=" + packageId; }
 
 FrontendSettings FrontendSettings::load(engine::Engine& engine, std::string& error) {
   FrontendSettings s;
@@ -22,9 +21,7 @@ FrontendSettings FrontendSettings::load(engine::Engine& engine, std::string& err
     const char* key;
     std::string FrontendSettings::*member;
   } fields[] = {{"privacyPolicyUrl", &FrontendSettings::privacyPolicyUrl},
-                {"secondPrivacyPolicyUrl", &FrontendSettings::secondPrivacyPolicyUrl},
-                {"storeUrl", &FrontendSettings::storeUrl},
-                {"packageId", &FrontendSettings::packageId}};
+                {"secondPrivacyPolicyUrl", &FrontendSettings::secondPrivacyPolicyUrl}};
   for (const auto& f : fields) {
     auto it = j->find(f.key);
     if (it == j->end() || !it->is_string()) {
@@ -41,4 +38,11 @@ FrontendSettings FrontendSettings::loadOrLog(engine::Engine& engine, const std::
   FrontendSettings s = load(engine, error);
   if (!error.empty()) engine::logError(caller + ": " + error);
   return s;
+}
+
+std::string frontend::storePage(engine::Engine& engine, const std::string& caller) {
+  std::string error;
+  const engine::AppIdentity id = engine::AppIdentity::load(engine.assets(), error);
+  if (!error.empty()) engine::logError(caller + ": " + error);
+  return id.storePage();
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The front end's web addresses and the package identifier, read from config/frontend.json
+// The front end's privacy-policy addresses, read from config/frontend.json
 // through the asset store, so no address lives in code.
 #include <string>
 
@@ -10,11 +10,6 @@ class Engine;
 struct FrontendSettings {
   std::string privacyPolicyUrl;        // opened by the main menu's privacy panel
   std::string secondPrivacyPolicyUrl;  // opened by the notice panel's "learn how"
-  std::string storeUrl;                // the store's web address, ending in '/'
-  std::string packageId;               // the application's package identifier
-
-  // The application's page on the store: storeUrl + "store/apps/details?id=" + packageId.
-  std::string storePageUrl() const;
 
   // Reads config/frontend.json. On a missing or malformed file the error names the file and
   // the setting, and the result keeps empty addresses (which the device refuses to open).
@@ -22,3 +17,8 @@ struct FrontendSettings {
   // As load(), logging an error with the caller's name instead of returning it.
   static FrontendSettings loadOrLog(engine::Engine& engine, const std::string& caller);
 };
+
+namespace frontend {
+// The application's page on the store (config/app.json), logging a bad setting with the caller.
+std::string storePage(engine::Engine& engine, const std::string& caller);
+}  // namespace frontend

@@ -164,8 +164,7 @@ void MainMenuController::PlayBtn() {
 
 void MainMenuController::RateUs() {
   click();
-  const FrontendSettings s = FrontendSettings::loadOrLog(engine(), std::string(kWho) + ".RateUs");
-  const std::string page = s.storePageUrl();
+  const std::string page = frontend::storePage(engine(), std::string(kWho) + ".RateUs");
   if (!engine().device().openUrl(page)) engine::logWarning(std::string(kWho) + ".RateUs: the device refused \"" + page + "\"");
   frontend::reportRateButton(kWho);
 }

@@ -26,7 +26,7 @@ void RateUs::CheckForRateUs() {
 
 void RateUs::GoToStoreLink() {
   // The same store page as the main menu's rate button.
-  const std::string page = FrontendSettings::loadOrLog(engine(), "RateUs.GoToStoreLink").storePageUrl();
+  const std::string page = frontend::storePage(engine(), "RateUs.GoToStoreLink");
   if (!engine().device().openUrl(page)) engine::logWarning("RateUs.GoToStoreLink: the device refused \"" + page + "\"");
   engine().prefs().setInt(keys::RateUsDone, 1);
   setPopup(RateUsPopup, false);

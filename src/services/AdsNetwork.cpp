@@ -1,4 +1,5 @@
 #include "services/AdsNetwork.h"
+#include "platform/core/AppIdentity.h"
 #include "platform/core/SingleInstance.h"
 
 #include "platform/core/Engine.h"
@@ -16,14 +17,20 @@ void AdsNetwork::OutputMessage(const std::string& message) { engine::logInfo("Ad
 
 void AdsNetwork::loadSettings() {
   fillFromServiceSettings(engine(), settingsFile,
-                          {{"PackageName", &PackageName},
-                           {"StoreAddress", &StoreAddress},
-                           {"BannerUnitID", &BannerUnitID},
+                          {{"BannerUnitID", &BannerUnitID},
                            {"MRECUnitID", &MRECUnitID},
                            {"InterstitialUnitID", &InterstitialUnitID},
                            {"RewardedUnitID", &RewardedUnitID},
                            {"AppOpenUnitID", &AppOpenUnitID}},
                           "AdsNetwork");
+  // The package name and the store come from the one identity setting the menus use too.
+  if (PackageName.empty() || StoreAddress.empty()) {
+    std::string error;
+    const engine::AppIdentity id = engine::AppIdentity::load(engine().assets(), error);
+    if (!error.empty()) engine::logWarning("AdsNetwork: " + error);
+    if (PackageName.empty()) PackageName = id.packageId;
+    if (StoreAddress.empty()) StoreAddress = id.storeAddress;
+  }
 }
 
 void AdsNetwork::onCreate() {

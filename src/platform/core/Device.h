@@ -20,9 +20,6 @@ class Device {
   bool openUrl(const std::string& address);
   void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
 
-  const std::string& packageId() const { return packageId_; }
-  void setPackageId(std::string id) { packageId_ = std::move(id); }
-
   Reachability reachability() const { return reach_; }
   void setReachability(Reachability r) { reach_ = r; }
   bool online() const { return reach_ != Reachability::NotReachable; }
@@ -45,7 +42,6 @@ class Device {
  private:
   bool quitRequested_ = false;
   std::function<bool(const std::string&)> opener_;
-  std::string packageId_ = "com.pawruins.game";
   Reachability reach_ = Reachability::LocalNetwork;
   bool keepScreenOn_ = false;
   Vec2 screen_{1280, 720};
