@@ -104,8 +104,10 @@ void TracingAdClient::onAdDisplayFailed(AdKind kind, const std::string& unitId) 
   write("display-failed", kind, unitId);
   if (listener_) listener_->onAdDisplayFailed(kind, unitId);
 }
+// A full-screen ad going away was closed (by the player, or at its end): "hide" is kept for the
+// views the game itself hides.
 void TracingAdClient::onAdHidden(AdKind kind, const std::string& unitId) {
-  write("hide", kind, unitId);
+  write("closed", kind, unitId);
   if (listener_) listener_->onAdHidden(kind, unitId);
 }
 void TracingAdClient::onAdRewardReceived(AdKind kind, const std::string& unitId,

@@ -60,9 +60,29 @@ TEST(TracingAdClient, WritesOneLinePerRequestLoadDisplayHideAndReward) {
                                  "ad loaded banner", "ad loaded rewarded", "ad load-failed app-open",
                                  "ad show rewarded", "ad show interstitial", "ad display rewarded",
                                  "game displayed rewarded", "ad display-failed interstitial",
-                                 "ad reward rewarded", "game reward reward 1", "ad hide rewarded",
+                                 "ad reward rewarded", "game reward reward 1", "ad closed rewarded",
                                  "ad hide banner"));
   EXPECT_TRUE(ads.bannerVisible() == local.bannerVisible());
+}
+
+// A full-screen ad that goes away was closed by the player (or its time ran out); only the game's
+// own banner and medium rectangle are hidden.
+TEST(TracingAdClient, AFullScreenAdIsClosedAndAViewIsHidden) {
+  LocalAdClient local(settings(), 3u);
+  std::vector<std::string> lines;
+  TracingAdClient ads(local, [&](const std::string& line) { lines.push_back(line); });
+  ads.initialise({});
+  ads.update(0.5);
+  ads.createMRec("m", AdScreenPosition::BottomLeft);
+  ads.load(AdKind::Interstitial, "i");
+  ads.update(1.5);
+  ads.show(AdKind::Interstitial, "i");
+  ads.update(1.6);
+  ads.hideMRec("m");
+  ads.update(10.0);  // past its 5 s, before the views refresh at 30 s
+  EXPECT_THAT(lines, ElementsAre("ad init", "ad initialised", "ad request mrec", "ad request interstitial",
+                                 "ad loaded mrec", "ad loaded interstitial", "ad show interstitial",
+                                 "ad display interstitial", "ad hide mrec", "ad closed interstitial"));
 }
 
 TEST(TracingAdClient, NamesTheUnitWhenAskedTo) {
