@@ -30,7 +30,10 @@ void RouteWalker::onFrame() {
   headFor(TargetWayPointIndex);  // every frame, so an advance takes effect on the next one
   auto* target = TargetWaypoint.get();
   if (!target) return levels::logMissingOnce(loggedNoTarget_, who_, "TargetWaypoint", "the advance");
-  CheckDistanceToWayPoint(glm::distance(object().position(), target->position()));
+  // Measured in the ground plane: the agent stands on the navigation mesh, which lies up to a
+  // cell height above the ground the waypoints are placed on.
+  const engine::Vec3 d = object().position() - target->position();
+  CheckDistanceToWayPoint(glm::length(glm::vec2(d.x, d.z)));
 }
 
 void RouteWalker::CheckDistanceToWayPoint(float currentDistance) {
