@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/locomotion/GroundAxes.h"
+#include "platform/ui/Widgets.h"
 #include "platform/world/CharacterBody.h"
 
 namespace engine {
@@ -16,7 +17,15 @@ namespace {
 constexpr float kGroundPush = 2.0f;  // m/s
 }  // namespace
 
-void CatLocomotion::Jump() { jumpWanted_ = jumpBuffer; }
+void CatLocomotion::Jump() {
+  if (hasControls()) jumpWanted_ = jumpBuffer;
+}
+
+bool CatLocomotion::hasControls() const {
+  if (!joystick) return true;
+  if (const auto* w = joystick->getComponent<Widget>()) return w->groupInteractable();
+  return joystick->activeInHierarchy();
+}
 
 void CatLocomotion::onEnable() {
   // Shown again after a cutscene: start from rest.
@@ -40,7 +49,11 @@ void CatLocomotion::onPhysicsStep() {
   const float dt = engine().time().deltaTime();
   if (dt <= 0) return;
 
-  Vec2 stick = engine().input().stick();
+  // Without its controls the player's stick counts as let go, and a jump asked for just before
+  // they went away is dropped; gravity still acts.
+  const bool held = hasControls();
+  if (!held) jumpWanted_ = 0;
+  const Vec2 stick = held ? engine().input().stick() : Vec2(0.0f);
   const float push = std::min(1.0f, glm::length(stick));
   Vec3 flat(0.0f);
   bool running = false;

@@ -4,10 +4,14 @@
 // stick is pushed, falls under gravity, jumps from the ground, and turns to face where it goes.
 // Slopes and steps are the CharacterBody's (slopeLimit, stepOffset). Runs in the physics step,
 // so a pause (time scale 0) freezes it. Sets "Speed", "Running" and "Grounded" on an Animator of
-// the cat or its model when there is one.
+// the cat or its model when there is one. While the on-screen joystick (`joystick`) is taken
+// away from the player (hidden, its canvas disabled, faded out or made non-interactable by a
+// cutscene or a level script), the stick, the jump key and the jump button move nothing.
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
 
 namespace engine {
 
@@ -25,6 +29,10 @@ class CatLocomotion : public Behaviour {
   float turnSpeed = 720.0f;    // degrees/s towards the direction of motion
   float jumpBuffer = 0.15f;    // s a jump pressed just before landing is kept
   std::string jumpKey = "Space";
+  Ref<SceneObject> joystick;  // the on-screen joystick; unset: input always counts
+
+  // The player holds the controls: no joystick is set, or it is shown and accepts taps.
+  bool hasControls() const;
 
   // The on-screen jump button.
   void Jump();
@@ -47,6 +55,7 @@ class CatLocomotion : public Behaviour {
         .field("turnSpeed", &CatLocomotion::turnSpeed)
         .field("jumpBuffer", &CatLocomotion::jumpBuffer)
         .field("jumpKey", &CatLocomotion::jumpKey)
+        .field("joystick", &CatLocomotion::joystick)
         .op("Jump", &CatLocomotion::Jump);
   }
 
