@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kStoryLevel7 = 9;  // level index: three tutorials come first
+
 struct LevelCase {
   int mode, index;
 };
@@ -38,7 +40,11 @@ TEST_P(OpeningControls, NoInputMovesTheCatWhileTheControlsAreAway) {
   ASSERT_NE(stick, nullptr);
   // What the player sees: the joystick shown and taking taps.
   auto controlsAway = [&] { return !stick->groupInteractable(); };
-  if (!cat->activeInHierarchy() || !controlsAway()) GTEST_SKIP() << "the opening leaves the player the controls or hides the cat";
+  const bool applies = cat->activeInHierarchy() && controlsAway();
+  // Story level 7 opens on the roof with the cat in view and the controls away: the case that
+  // failed players, so it must never be skipped.
+  if (index == kStoryLevel7) ASSERT_TRUE(applies) << "story level 7's opening no longer takes the controls";
+  if (!applies) GTEST_SKIP() << "the opening leaves the player the controls or hides the cat";
 
   auto& input = g.e->input();
   const engine::Vec3 start = cat->position();
