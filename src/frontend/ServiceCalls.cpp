@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
 #include "services/AdsNetwork.h"
+#include "services/RewardedFlow.h"
 #include "services/GameAnalytics.h"
 
 namespace frontend {
@@ -62,18 +63,21 @@ void hideMrec(const std::string& caller) {
     skipped(caller, "HideMREC", "AdsNetwork");
 }
 
-void showRewarded(std::function<void()> success, std::function<void()> failure, const std::string& location,
-                  const std::string& caller) {
+bool showRewarded(std::function<void()> success, std::function<void()> failure, const std::string& location,
+                  const std::string& caller, engine::SceneObject* screen) {
   auto* a = AdsNetwork::instance.get();
   if (!a) {
     engine::logWarning(caller + ": rewarded ad not requested: no AdsNetwork; running the failure action");
     if (failure) failure();
-    return;
+    return true;
   }
+  if (auto* flow = screen ? screen->getComponent<RewardedFlow>() : nullptr)
+    return flow->Request(std::move(success), std::move(failure), location);
   if (location.empty())
     a->ShowRewardedAd(std::move(success), std::move(failure));
   else
     a->ShowRewardedAd(std::move(success), std::move(failure), location);
+  return true;
 }
 
 void reportCustomEvent(const std::string& name, const std::string& caller) {

@@ -7,6 +7,10 @@
 
 #include "audio/SoundsLocation.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace frontend {
 
 // A cue of the sound controller (Play_Sound).
@@ -25,8 +29,10 @@ void showMrec(const std::string& caller);
 void hideMrec(const std::string& caller);
 // A rewarded ad; `location` empty means no placement name. Without an ad controller the
 // failure action runs at once.
-void showRewarded(std::function<void()> success, std::function<void()> failure, const std::string& location,
-                  const std::string& caller);
+// With a RewardedFlow on `screen`, the request goes through it (loading, then shown, then one
+// outcome); false when the flow refuses it because another request runs.
+bool showRewarded(std::function<void()> success, std::function<void()> failure, const std::string& location,
+                  const std::string& caller, engine::SceneObject* screen = nullptr);
 
 void reportCustomEvent(const std::string& name, const std::string& caller);
 void reportPlayButton(const std::string& caller);

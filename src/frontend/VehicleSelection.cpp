@@ -41,6 +41,10 @@ void VehicleSelection::describe(engine::TypeInfo<VehicleSelection>& t) {
       .field("HelmatMaterial", &VehicleSelection::HelmatMaterial)
       .field("BikeMaterial", &VehicleSelection::BikeMaterial)
       .field("ModelSpecs", &VehicleSelection::ModelSpecs)
+      .field("LockMark", &VehicleSelection::LockMark)
+      .field("ConfirmText", &VehicleSelection::ConfirmText)
+      .field("NECText", &VehicleSelection::NECText)
+      .field("RewardedText", &VehicleSelection::RewardedText)
       .op("Next", &VehicleSelection::Next)
       .op("Previous", &VehicleSelection::Previous)
       .op("Buy", &VehicleSelection::Buy)
@@ -69,18 +73,21 @@ bool VehicleSelection::owned(int index) const { return engine().prefs().getInt(k
 
 void VehicleSelection::onStart() {
   auto& prefs = engine().prefs();
-  if (auto* t = totalCashText.get()) t->setText(std::to_string(prefs.getInt(keys::Cash)));
+  showCash(prefs.getInt(keys::Cash));
   engine().time().setTimeScale(1);
   prefs.setInt(keys::boughtItem(0), 1);  // the first character is always owned
   if (auto* p = Play.get()) p->object().setActive(false);
   if (Items != int(ModelSpecs.size()))
     engine::logWarning(std::string(kWho) + ": Items is " + std::to_string(Items) + " but ModelSpecs has " +
                        std::to_string(ModelSpecs.size()) + " characters; paging through " + std::to_string(count()));
-  if (owned(arrayIndex)) {
-    frontend::setShown(buyButton, false, std::string(kWho) + ".buyButton");
-    frontend::setShown(selectButton, true, std::string(kWho) + ".selectButton");
-  }
+  showOwnership();
   NextPreviousBtns();
+}
+
+// The bare number beside the coin icon, the same after a purchase or a reward as at the start
+// (a "$ " prefix beside a coin read as two currencies).
+void VehicleSelection::showCash(int cash) {
+  if (auto* t = totalCashText.get()) t->setText(std::to_string(cash));
 }
 
 void VehicleSelection::onFrame() {
@@ -112,6 +119,9 @@ void VehicleSelection::NextPreviousBtns() {
 void VehicleSelection::showOwnership() {
   if (auto* c = current(); c && PriceText.get()) PriceText->setText(std::to_string(c->Price));
   const bool have = owned(arrayIndex);
+  // An owned cat has no price to show; one not owned carries the lock.
+  if (auto* p = PriceText.get()) p->object().setActive(!have);
+  if (auto* lock = LockMark.get()) lock->setActive(!have);
   frontend::setShown(buyButton, !have, std::string(kWho) + ".buyButton");
   frontend::setShown(selectButton, have, std::string(kWho) + ".selectButton");
 }
@@ -146,10 +156,17 @@ void VehicleSelection::Previous() {
 void VehicleSelection::Buy() {
   const SelectedModelCharacteristics* c = current();
   if (!c) return engine::logWarning(std::string(kWho) + ".Buy: no character at index " + std::to_string(arrayIndex));
-  if (engine().prefs().getInt(keys::Cash) >= c->Price)
+  const int cash = engine().prefs().getInt(keys::Cash);
+  if (cash >= c->Price) {
+    if (auto* t = ConfirmText.get())
+      t->setText("Buy this cat for " + std::to_string(c->Price) + " coins? You have " + std::to_string(cash) + ".");
     frontend::setShown(ConfirmBuy, true, std::string(kWho) + ".ConfirmBuy");
-  else
+  } else {
+    if (auto* t = NECText.get())
+      t->setText("This cat costs " + std::to_string(c->Price) + " coins; you have " + std::to_string(cash) +
+                 ". Finish levels or watch a video to earn more.");
     frontend::setShown(NECMessage, true, std::string(kWho) + ".NECMessage");
+  }
   frontend::playControllerSource(frontend::ControllerSource::Click, kWho);
   frontend::setShown(hud, false, std::string(kWho) + ".hud");
 }
@@ -162,11 +179,10 @@ void VehicleSelection::Yes() {
   // Not compared again: the confirmation only opens when the balance suffices.
   const int cash = prefs.getInt(keys::Cash) - c->Price;
   prefs.setInt(keys::Cash, cash);
-  if (auto* t = totalCashText.get()) t->setText("$ " + std::to_string(cash));
+  showCash(cash);
   prefs.setInt(keys::boughtItem(arrayIndex), 1);
   prefs.setInt(keys::purchasedIndex(arrayIndex), 1);
-  frontend::setShown(buyButton, false, std::string(kWho) + ".buyButton");
-  frontend::setShown(selectButton, true, std::string(kWho) + ".selectButton");
+  showOwnership();
   frontend::setShown(ConfirmBuy, false, std::string(kWho) + ".ConfirmBuy");
   frontend::setShown(hud, true, std::string(kWho) + ".hud");
   frontend::playControllerSource(frontend::ControllerSource::Click, kWho);
@@ -223,8 +239,10 @@ void VehicleSelection::WatchVideo_No() {
 void VehicleSelection::WatchVideo_yes() {
   if (engine().device().online()) {
     engine::Ref<VehicleSelection> self(this);
-    frontend::showRewarded([self] { if (auto* s = self.get()) s->RewardSuccessfull(); },
-                           [self] { if (auto* s = self.get()) s->RewardFailed(); }, "", kWho);
+    // The question gives way to the request's own states at once.
+    if (frontend::showRewarded([self] { if (auto* s = self.get()) s->RewardSuccessfull(); },
+                               [self] { if (auto* s = self.get()) s->RewardFailed(); }, "", kWho, &object()))
+      frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
   } else {
     frontend::setShown(CheckInternet, true, std::string(kWho) + ".CheckInternet");
     frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
@@ -242,7 +260,9 @@ void VehicleSelection::AdReward() {
   auto& prefs = engine().prefs();
   const int cash = prefs.getInt(keys::Cash) + RewardedCoins;
   prefs.setInt(keys::Cash, cash);
-  if (auto* t = totalCashText.get()) t->setText("$ " + std::to_string(cash));
+  showCash(cash);
+  if (auto* t = RewardedText.get())
+    t->setText("+" + std::to_string(RewardedCoins) + " coins! You now have " + std::to_string(cash) + ".");
   frontend::setShown(youAreRewarded, true, std::string(kWho) + ".youAreRewarded");
 }
 

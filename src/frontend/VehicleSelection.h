@@ -38,6 +38,13 @@ class VehicleSelection : public engine::Behaviour {
   engine::Material* HelmatMaterial = nullptr;
   engine::Material* BikeMaterial = nullptr;
   std::vector<SelectedModelCharacteristics> ModelSpecs;
+  // Said on screen so that no panel contradicts another: the lock over a cat not owned, and
+  // the lines of the buy question, the not-enough-coins message and the reward that state
+  // the price, the balance and what was earned.
+  engine::Ref<engine::SceneObject> LockMark;
+  engine::Ref<engine::Text> ConfirmText;
+  engine::Ref<engine::Text> NECText;
+  engine::Ref<engine::Text> RewardedText;
 
   void onStart() override;
   void onFrame() override;
@@ -70,4 +77,5 @@ class VehicleSelection : public engine::Behaviour {
   void showOwnership();
   void setInteractable(const engine::Ref<engine::SceneObject>& o, bool on, const char* field);
   bool owned(int index) const;
+  void showCash(int cash);
 };

@@ -180,8 +180,10 @@ void levelManager::WatchVideo_yes() {
   }
   // The ad may answer after this scene is gone.
   engine::Ref<levelManager> self(this);
-  frontend::showRewarded([self] { if (auto* s = self.get()) s->RewardSuccessfull(); },
-                         [self] { if (auto* s = self.get()) s->RewardFailed(); }, "Levels_Unlocking", kWho);
+  // The question gives way to the request's own states at once.
+  if (frontend::showRewarded([self] { if (auto* s = self.get()) s->RewardSuccessfull(); },
+                             [self] { if (auto* s = self.get()) s->RewardFailed(); }, "Levels_Unlocking", kWho, &object()))
+    frontend::setShown(PermissionForAd, false, std::string(kWho) + ".PermissionForAd");
 }
 
 void levelManager::RewardSuccessfull() {

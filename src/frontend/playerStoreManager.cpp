@@ -100,6 +100,7 @@ void playerStoreManager::onStart() {
     if (on) setBars(i);
   }
   if (owned(arrayIndex)) {
+    setPriceShown(arrayIndex, false);  // an owned item has no price to show, from the start too
     frontend::setShown(buy_button, false, std::string(kWho) + ".buy_button");
     showEquipState(arrayIndex);
   }
@@ -179,7 +180,7 @@ void playerStoreManager::YNButton(const std::string& btnName) {
       prefs.setInt(keys::boughtItem(arrayIndex), 1);
       const int cash = prefs.getInt(keys::Cash) - ItemPrice;
       prefs.setInt(keys::Cash, cash);
-      if (auto* t = totalCashText.get()) t->setText("$ " + std::to_string(cash));
+      if (auto* t = totalCashText.get()) t->setText(std::to_string(cash));  // bare, beside its coin icon
       frontend::setShown(buy_button, false, std::string(kWho) + ".buy_button");
       frontend::setShown(select_button, true, std::string(kWho) + ".select_button");
       frontend::setShown(selected_button, false, std::string(kWho) + ".selected_button");

@@ -204,6 +204,8 @@ void AdsNetwork::ShowInterstitial(const std::string& adLocation) {
 
 void AdsNetwork::LoadRewardedAd() { client()->load(AdKind::Rewarded, RewardedUnitID); }
 
+bool AdsNetwork::RewardedAdReady() const { return initialized && client()->isReady(AdKind::Rewarded, RewardedUnitID); }
+
 void AdsNetwork::ShowRewardedAd() {
   if (client()->isReady(AdKind::Rewarded, RewardedUnitID))
     client()->show(AdKind::Rewarded, RewardedUnitID);
@@ -215,6 +217,7 @@ void AdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<voi
   successAction = std::move(Success);
   failAction = std::move(Fail);
   if (client()->isReady(AdKind::Rewarded, RewardedUnitID)) {
+    rewardPending_ = true;
     client()->show(AdKind::Rewarded, RewardedUnitID);
     return;
   }
@@ -230,8 +233,10 @@ void AdsNetwork::ShowRewardedAd(std::function<void()> Success, std::function<voi
 }
 
 void AdsNetwork::OnRewardedAdReceivedRewardEvent() {
+  // A grant swallowed by the guard leaves the request pending, so its hiding reports the failure.
   if (once) return;
   once = true;
+  rewardPending_ = false;
   if (auto success = successAction) success();
   LoadRewardedAd();
   startSequence(ResetBool());
@@ -286,6 +291,7 @@ void AdsNetwork::onAdDisplayed(AdKind kind, const std::string&) {
 void AdsNetwork::onAdDisplayFailed(AdKind kind, const std::string&) {
   if (kind == AdKind::Interstitial && interstitialCallbacks_) LoadInterstitial();
   if (kind == AdKind::Rewarded && rewardedCallbacks_) {
+    rewardPending_ = false;
     LoadRewardedAd();
     if (auto fail = failAction) fail();
   }
@@ -293,7 +299,14 @@ void AdsNetwork::onAdDisplayFailed(AdKind kind, const std::string&) {
 
 void AdsNetwork::onAdHidden(AdKind kind, const std::string&) {
   if (kind == AdKind::Interstitial && interstitialCallbacks_) LoadInterstitial();
-  if (kind == AdKind::Rewarded && rewardedCallbacks_) LoadRewardedAd();
+  if (kind == AdKind::Rewarded && rewardedCallbacks_) {
+    LoadRewardedAd();
+    // Closed before its end: no reward, so the caller hears of the failure (exactly one outcome).
+    if (rewardPending_) {
+      rewardPending_ = false;
+      if (auto fail = failAction) fail();
+    }
+  }
   if (kind == AdKind::AppOpen && appOpenCallbacks_) OnAppOpenDismissedEvent();
 }
 

@@ -63,6 +63,8 @@ class AdsNetwork : public engine::Behaviour, public engine::AdListener {
   void ShowInterstitial();
   void ShowInterstitial(const std::string& adLocation);
   void LoadRewardedAd();
+  // An ad is loaded and the controller hears the client, so a show will be answered.
+  bool RewardedAdReady() const;
   void ShowRewardedAd();
   void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail);
   void ShowRewardedAd(std::function<void()> Success, std::function<void()> Fail, const std::string& adLocation);
@@ -92,6 +94,8 @@ class AdsNetwork : public engine::Behaviour, public engine::AdListener {
   void OnMRecAdLoadedEvent();
   void OnRewardedAdReceivedRewardEvent();
   void OnAppOpenDismissedEvent();
+  // A shown rewarded ad that has not yet granted its reward or failed.
+  bool rewardPending_ = false;
 
   // Client callbacks.
   void onAdLoaded(engine::AdKind kind, const std::string& unitId) override;

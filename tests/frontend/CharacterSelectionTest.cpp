@@ -4,6 +4,8 @@
 #include "FrontendFixture.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/render/Material.h"
+#include "services/AdsNetwork.h"
+#include "services/RewardedFlow.h"
 
 namespace {
 
@@ -33,6 +35,10 @@ class CharacterSelectionTest : public FrontendFixture {
     v->CheckInternet = ref(obj("CheckInternet", false));
     v->PermissionForAd = ref(obj("Permission", false));
     v->youAreRewarded = ref(obj("Rewarded", false));
+    v->LockMark = ref(obj("Lock", false));
+    v->ConfirmText = engine::Ref<engine::Text>(text("ConfirmBody"));
+    v->NECText = engine::Ref<engine::Text>(text("NotEnoughBody"));
+    v->RewardedText = engine::Ref<engine::Text>(text("RewardedBody"));
     v->nextButton = ref(&button("Next")->object());
     v->previousButton = ref(&button("Previous")->object());
     v->hud = ref(obj("Hud"));
@@ -97,7 +103,7 @@ TEST_F(CharacterSelectionTest, PurchaseNeedsTheWholePrice) {
     EXPECT_EQ(prefs().getInt(keys::boughtItem(1)), c.owned);
     EXPECT_EQ(prefs().getInt(keys::purchasedIndex(1)), c.owned);
     if (c.confirms) {
-      EXPECT_EQ(v->totalCashText->text, "$ " + std::to_string(c.cashAfter));
+      EXPECT_EQ(v->totalCashText->text, std::to_string(c.cashAfter)) << "the bare number beside the coin icon";
     }
     EXPECT_EQ(v->selectButton->activeSelf(), c.owned == 1);
     v->object().destroy();
@@ -148,8 +154,75 @@ TEST_F(CharacterSelectionTest, RewardedCoinsWithoutAdControllerShowCheckInternet
   EXPECT_EQ(prefs().getInt(keys::Cash), 10);
   v->RewardSuccessfull();  // as the ad controller calls it after the reward: 10 + 150
   EXPECT_EQ(prefs().getInt(keys::Cash), 160);
-  EXPECT_EQ(v->totalCashText->text, "$ 160");
+  EXPECT_EQ(v->totalCashText->text, "160");
+  EXPECT_EQ(v->RewardedText->text, "+150 coins! You now have 160.");
   EXPECT_TRUE(v->youAreRewarded->activeSelf());
+}
+
+TEST_F(CharacterSelectionTest, OwnedCatsShowNoPriceAndLockedOnesCarryTheLock) {
+  prefs().setInt(keys::Cash, 700);
+  auto* v = build();
+  t.frames(1);
+  auto expectOwned = [&](bool owned) {
+    EXPECT_EQ(v->PriceText->object().activeSelf(), !owned);
+    EXPECT_EQ(v->LockMark->activeSelf(), !owned);
+    EXPECT_EQ(v->buyButton->activeSelf(), !owned);
+    EXPECT_EQ(v->selectButton->activeSelf(), owned);
+  };
+  expectOwned(true);  // the first cat
+  v->Next();
+  expectOwned(false);
+  v->Buy();
+  EXPECT_EQ(v->ConfirmText->text, "Buy this cat for 500 coins? You have 700.");
+  v->Yes();
+  expectOwned(true);
+  v->Next();  // 2000: more than the 200 left
+  expectOwned(false);
+  v->Buy();
+  EXPECT_TRUE(v->NECMessage->activeSelf());
+  EXPECT_EQ(v->NECText->text, "This cat costs 2000 coins; you have 200. Finish levels or watch a video to earn more.");
+  v->OKButton();
+  v->Previous();
+  expectOwned(true);  // bought earlier, still owned when paged back to
+}
+
+TEST_F(CharacterSelectionTest, WatchingForCoinsShowsOneStateAtATimeAndTheCoinsMatchTheBalance) {
+  // The ad controller with the local client: initialised at 0.5 s, the rewarded ad ready at
+  // 1.5 s, a video of 15 s.
+  auto* ads = obj("Ads")->addComponent<AdsNetwork>();
+  ads->RewardedUnitID = "rewarded-1";
+  prefs().setInt(keys::Cash, 10);
+  auto* v = build();
+  auto* flow = v->object().addComponent<RewardedFlow>();
+  flow->LoadingPanel = ref(obj("LoadingVideo", false));
+  flow->ShowingPanel = ref(obj("VideoPlaying", false));
+  t.frames(1);
+  const std::vector<engine::SceneObject*> panels = {v->PermissionForAd.get(), v->CheckInternet.get(), v->youAreRewarded.get(),
+                                                     flow->LoadingPanel.get(), flow->ShowingPanel.get()};
+  auto shown = [&] {
+    std::vector<std::string> up;
+    for (auto* p : panels)
+      if (p->activeSelf()) up.push_back(p->name);
+    return up;
+  };
+  using Names = std::vector<std::string>;
+  v->WatchVideo();
+  EXPECT_EQ(shown(), Names{"Permission"});
+  v->WatchVideo_yes();  // asked before any ad is ready
+  EXPECT_EQ(shown(), Names{"LoadingVideo"});
+  run(1);
+  EXPECT_EQ(shown(), Names{"LoadingVideo"});
+  run(1);
+  EXPECT_EQ(shown(), Names{"VideoPlaying"});
+  EXPECT_EQ(prefs().getInt(keys::Cash), 10) << "nothing is granted before the video ends";
+  run(15);
+  EXPECT_EQ(shown(), Names{"Rewarded"});
+  EXPECT_EQ(prefs().getInt(keys::Cash), 160);
+  EXPECT_EQ(v->totalCashText->text, "160");
+  EXPECT_EQ(v->RewardedText->text, "+150 coins! You now have 160.");
+  run(30);
+  EXPECT_EQ(shown(), Names{"Rewarded"}) << "no late failure lands on the reward";
+  EXPECT_EQ(prefs().getInt(keys::Cash), 160);
 }
 
 TEST_F(CharacterSelectionTest, SelectThroughTheOverlayLeavesSevenSecondsLater) {

@@ -119,7 +119,7 @@ TEST_F(LevelSelectionTest, RewardedRequestWithoutAdControllerOrOfflineShowsCheck
   lm->WatchVideo();
   lm->WatchVideo_yes();  // no AdsNetwork in this scene: the failure action runs
   EXPECT_TRUE(lm->CheckInternet->activeSelf());
-  EXPECT_TRUE(lm->PermissionForAd->activeSelf()) << "the failure leaves the question open";
+  EXPECT_FALSE(lm->PermissionForAd->activeSelf()) << "one state at a time: the failure replaces the question";
   EXPECT_EQ(prefs().getInt(keys::Level_Completed), 0);
   lm->Ok_CheckInternet();
   EXPECT_FALSE(lm->CheckInternet->activeSelf());

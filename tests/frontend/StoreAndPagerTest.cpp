@@ -83,7 +83,7 @@ TEST_F(StoreTest, BuyingAtExactlyTheBalanceLeavesNoCoins) {
   s->YNButton("Yes");
   EXPECT_EQ(prefs().getInt(keys::Cash), 0);  // 300 - 300
   EXPECT_EQ(prefs().getInt(keys::boughtItem(1)), 1);
-  EXPECT_EQ(s->totalCashText->text, "$ 0");
+  EXPECT_EQ(s->totalCashText->text, "0") << "the bare number beside the coin icon";
   EXPECT_FALSE(s->ConfirmBuy->activeSelf());
   EXPECT_FALSE(s->buy_button->activeSelf());
   EXPECT_TRUE(s->select_button->activeSelf());
