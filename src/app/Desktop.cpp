@@ -133,7 +133,8 @@ bool displayAvailable() {
   return (d && *d) || (w && *w) || (v && *v);
 }
 
-bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error) {
+bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error,
+                      bool drawEveryFrame) {
   useOffscreenWhenNoDisplay();
   engine::WindowOptions wo;
   wo.vsync = false;
@@ -161,7 +162,7 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   const long long frames = std::max<long long>(kFramesBeforeCapture, static_cast<long long>(after / dt + 0.5));
   for (long long f = 0; f < frames; ++f) {
     // Only the last frames are drawn: the game runs as fast as it can up to them.
-    rt->setDrawing(f >= frames - kFramesBeforeCapture);
+    rt->setDrawing(drawEveryFrame || f >= frames - kFramesBeforeCapture);
     rt->pollEvents(float(dt));
     replay.applyDue(*e, e->time().realTime(), handlers);
     if (bot) bot->update(*e);

@@ -21,5 +21,7 @@ bool displayAvailable();
 int runDesktop(const RunOptions& options, const DesktopExtras& extras = {});
 // Runs `options.scene` for `after` seconds of game time (fixed steps of 1/fps), draws the last
 // frames and reads the image back. Uses SDL's offscreen driver when there is no display.
-// False with the reason when no window, GL context or scene can be had.
-bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error);
+// False with the reason when no window, GL context or scene can be had. Only the last frames
+// are drawn unless `drawEveryFrame`.
+bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error,
+                      bool drawEveryFrame = false);

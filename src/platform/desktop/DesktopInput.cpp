@@ -80,6 +80,7 @@ void DesktopInput::releaseAll(Engine& engine) {
   std::fill(std::begin(dirs_), std::end(dirs_), false);
   padStick_ = padLook_ = Vec2(0);
   joystick_.reset();
+  lastStick_ = Vec2(0);
   if (pointerDown_) pointerUp(engine, pointerFinger_, canvas_.toWindow(engine.input().pointerPosition()));
   engine.input().setStick(Vec2(0));
 }
@@ -408,7 +409,10 @@ void DesktopInput::finishRound(Engine& engine, float realDelta) {
   Vec2 stick = stickFromKeys(dirs_[0], dirs_[1], dirs_[2], dirs_[3]);
   if (glm::length(padStick_) > 0) stick = padStick_;
   if (glm::length(joystick_.stick()) > 0) stick = joystick_.stick();
-  engine.input().setStick(stick);
+  // Only a change of the devices' stick is written: a replay's or the bot's stick holds until
+  // a device moves, as it does headless.
+  if (stick != lastStick_) engine.input().setStick(stick);
+  lastStick_ = stick;
 
   if (pointerDown_ && target_ == Target::World) notifyPointer(1);
 

@@ -88,6 +88,7 @@ class DesktopInput {
   std::map<std::string, int> held_;  // a key held by several sources counts once
   bool dirs_[4] = {false, false, false, false};  // up, down, left, right
   Vec2 padStick_{0}, padLook_{0};
+  Vec2 lastStick_{0};  // the devices' stick written last round
   _SDL_GameController* pad_ = nullptr;
   TouchJoystick joystick_;
   // The finger that acts as the pointer (kMouse for the mouse), while one is down.

@@ -11,7 +11,6 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/MeshCache.h"
-#include "platform/desktop/RigPlacement.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UiRenderer.h"
@@ -99,7 +98,6 @@ struct DesktopRuntime::Impl {
     const Uint64 start = SDL_GetPerformanceCounter();
     const Vec2 size = drawable();
     engine->device().setScreenSize(size);
-    placeRigs(*engine);
     scene->draw(*engine, int(size.x), int(size.y));
     if (measuring) glFinish();
     worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());

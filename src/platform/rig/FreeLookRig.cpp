@@ -1,25 +1,73 @@
 #include "platform/rig/FreeLookRig.h"
 
 #include <algorithm>
+#include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
+#include "platform/world/Physics.h"
 
 namespace engine {
 
+namespace {
+
+bool partOf(const SceneObject* o, const SceneObject* root) {
+  for (; o; o = o->parent())
+    if (o == root) return true;
+  return false;
+}
+
+// Keeps the camera on the target's side of walls: the orbit is cut short where a solid
+// collider (not the target's own, not a trigger) lies between the target and the camera.
+Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to) {
+  constexpr float kMargin = 0.2f;
+  const Vec3 d = to - from;
+  const float len = glm::length(d);
+  if (len < 1e-4f) return to;
+  const Vec3 dir = d / len;
+  float start = 0;
+  for (int tries = 0; tries < 4; ++tries) {
+    auto hit = Physics::raycast(engine, from + dir * start, dir, len - start);
+    if (!hit) return to;
+    const float at = start + hit->distance;
+    if (!partOf(hit->object, &target)) return from + dir * std::max(0.0f, at - kMargin);
+    start = at + 0.01f;  // through the target's own body
+  }
+  return to;
+}
+
+}  // namespace
+
 void FreeLookRig::orbit(float yawDelta, float pitchDelta) {
   yaw += yawDelta;
-  pitch = std::clamp(pitch + pitchDelta, minPitch, maxPitch);
+  pitch = std::clamp(pitch + pitchDelta, std::min(minPitch, maxPitch), std::max(minPitch, maxPitch));
+}
+
+Vec3 FreeLookRig::orbitPosition(const Vec3& targetPosition, const Quat& targetRotation) const {
+  const float lo = std::min(minPitch, maxPitch), hi = std::max(minPitch, maxPitch);
+  const float p = glm::radians(std::clamp(pitch, lo, hi));
+  float y = glm::radians(yaw);
+  if (bindingMode == RigBindingMode::LockToTarget) {
+    const Vec3 f = targetRotation * Vec3(0, 0, 1);
+    if (std::abs(f.x) + std::abs(f.z) > 1e-6f) y += std::atan2(f.x, f.z);
+  }
+  // Yaw 0, pitch 0 is straight behind: (0, 0, -1); yaw turns it clockwise seen from above.
+  const Vec3 dir(-std::sin(y) * std::cos(p), std::sin(p), -std::cos(y) * std::cos(p));
+  return targetPosition + dir * distance;
 }
 
 Vec3 FreeLookRig::cameraPosition() const {
   const SceneObject* t = target.get();
-  const Vec3 centre = t ? t->position() : object().position();
-  Quat frame(1, 0, 0, 0);
-  // Lock-to-target turns the orbit with the target's heading; world space keeps world axes.
-  if (t && bindingMode == RigBindingMode::LockToTarget) frame = t->rotation();
-  const Quat orbitRot = glm::angleAxis(glm::radians(yaw), Vec3(0, 1, 0)) * glm::angleAxis(glm::radians(pitch), Vec3(1, 0, 0));  // positive pitch looks down from above
-  const Vec3 back = frame * (orbitRot * Vec3(0, 0, -1));
-  return centre + back * distance;
+  if (!t) return object().position();
+  return orbitPosition(t->position(), t->rotation());
+}
+
+void FreeLookRig::place() {
+  SceneObject* t = target.get();
+  if (!t) return;
+  SceneObject& o = object();
+  const Vec3 pos = pullInFrontOfWalls(engine(), *t, t->position(), cameraPosition());
+  o.setPosition(pos);
+  const Vec3 look = t->position() - pos;
+  if (glm::length(look) > 1e-5f) o.setRotation(lookRotation(glm::normalize(look)));
 }
 
 void FreeLookRig::describe(TypeInfo<FreeLookRig>& t) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
 
 #include "app/Desktop.h"
 #include "platform/core/Engine.h"
@@ -68,6 +72,61 @@ TEST_F(DesktopSmoke, OffscreenWindowPacesItsOwnFrames) {
   auto rt = engine::DesktopRuntime::open(wo, error);
   if (!rt) GTEST_SKIP() << "no GL window can be made here: " << error;
   EXPECT_FALSE(rt->swapWaitsForScreen());
+}
+
+struct Played {
+  std::vector<std::string> lines;
+  std::string error;
+};
+
+Played play(const fs::path& replay, bool drawn) {
+  const fs::path data = fs::temp_directory_path() / ("pawruins-drawn-" + std::to_string(::getpid()) + (drawn ? "-w" : "-h"));
+  fs::remove_all(data);
+  Played r;
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.dataDir = data;
+  o.replayFile = replay.string();
+  o.runFor = 8.0;
+  o.fps = 30;  // every frame is drawn, in software: fewer of them
+  o.traceCapture = [&](const std::string& line) { r.lines.push_back(line); };
+  if (drawn) {
+    engine::FramePixels px;
+    if (!renderSceneImage(o, *o.runFor, px, r.error, /*drawEveryFrame*/ true) && r.error.empty()) r.error = "no picture";
+  } else if (runHeadless(o) != 0) {
+    r.error = "the headless run failed";
+  }
+  fs::remove_all(data);
+  return r;
+}
+
+// One game, however it is shown: the same replay of the stick gives the same trace headless and
+// drawn every frame, since the cat steers by the camera and the camera's placement is part of
+// the game's frame, not of the drawing.
+TEST_F(DesktopSmoke, AStickReplayGivesTheSameTraceHeadlessAndDrawn) {
+  const fs::path replay = fs::temp_directory_path() / ("pawruins-stick-" + std::to_string(::getpid()) + ".replay");
+  {
+    // Sideways while the rig is still locked to the cat's heading (its first 2 s), then up the
+    // street, across and back: a camera placed otherwise steers the cat elsewhere, into walls
+    // sooner or later, and its footsteps fall at other times.
+    std::ofstream out(replay);
+    out << "0.2 stick 1 0\n1.4 stick 0 1\n4.5 stick -0.7 0.7\n6.0 stick 0.5 -1\n7.5 stick 0 0\n";
+  }
+  const Played headless = play(replay, false);
+  const Played drawn = play(replay, true);
+  fs::remove(replay);
+  if (drawn.error.rfind("window:", 0) == 0) GTEST_SKIP() << "no GL window can be made here: " << drawn.error;
+  ASSERT_EQ(headless.error, "");
+  ASSERT_EQ(drawn.error, "");
+  // The cat walked: the run is not the same trace because nothing happened.
+  int steps = 0;
+  for (const auto& l : headless.lines) steps += l.find("clip=footstep") != std::string::npos;
+  EXPECT_GT(steps, 20);
+  const auto [h, d] = std::mismatch(headless.lines.begin(), headless.lines.end(), drawn.lines.begin(), drawn.lines.end());
+  EXPECT_TRUE(h == headless.lines.end() && d == drawn.lines.end())
+      << "the traces part at line " << (h - headless.lines.begin()) << ":\n  headless: "
+      << (h == headless.lines.end() ? "(end)" : *h) << "\n  drawn:    " << (d == drawn.lines.end() ? "(end)" : *d);
 }
 
 TEST(DesktopFramePixels, CountsColoursWithEnoughPixels) {
