@@ -31,7 +31,11 @@ GAMEPLAY_SCENE = os.path.join(ASSETS, "scenes", "06_GamePlay.json")
 CAT_LAYER = 8
 CAT_SENSE_LAYER = 9
 RAT_LAYER = 10
+DRONE_LAYER = 11  # off the ground's layer, so the drone's spot finds the ground under its body
 CAT_ONLY = {"listensTo": [CAT_LAYER]}
+GROUND_LAYERS = [0]  # every level box lies on layer 0
+# The cat model's parts: fur everywhere but the eyes (the fourth part).
+CAT_MATERIALS = ["materials/cat_skin.json"] * 3 + ["materials/cat_eyes.json"] + ["materials/cat_skin.json"] * 5
 
 MODES = {
     0: {"name": "city", "ground": "asphalt", "wall": "brick", "rubble": "rubble", "roof": "concrete",
@@ -211,6 +215,44 @@ class Level:
         return self.root
 
 
+def sound(name, clip, volume=1.0, loop=False, awake=False, reach=0.0, near=1.5):
+    """A child with an audio source; with `reach`, heard from where it is (silent beyond reach m)."""
+    f = {"clip": "clips/%s.wav" % clip, "volume": volume}
+    if loop:
+        f["loop"] = True
+    if awake:
+        f["playOnAwake"] = True
+    if reach:
+        f["maxDistance"] = reach
+        f["minDistance"] = near
+    return {"name": name, "components": [{"type": "AudioSource", "fields": f}]}
+
+
+def ground_mark(name, material, width, length=None, position=None):
+    """A flat disc kept on the ground under its parent: a contact shadow or a detection spot."""
+    o = {"name": name, "scale": r2([width, 0.01, length or width]), "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "materials": ["materials/%s.json" % material], "castShadows": False}},
+        {"type": "GroundMark", "fields": {"groundLayers": GROUND_LAYERS}}]}
+    if position:
+        o["position"] = position
+    return o
+
+
+def contact_shadow(width, length):
+    """A soft blob under a character: a faint wide disc round a darker narrow one."""
+    return [ground_mark("Shadow", "fx_shadow", width, length), ground_mark("ShadowCore", "fx_shadow", width * 0.6, length * 0.65)]
+
+
+def beacon(marker, parent_scale=(1, 1, 1)):
+    """A pillar of light over a goal marker, seen from the level's start; it goes with the marker."""
+    h, w = 12.0, 1.2
+    marker.setdefault("children", []).append({
+        "name": "Beacon", "position": r2([0, h / parent_scale[1], 0]),
+        "scale": r2([w / parent_scale[0], h / parent_scale[1], w / parent_scale[2]]), "components": [
+            {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "materials": ["materials/fx_beacon.json"], "castShadows": False}}]})
+    return marker
+
+
 # colours of the markers
 GOLD = [1.0, 0.85, 0.3, 1]
 BLUE = [0.4, 0.7, 1.0, 1]
@@ -231,7 +273,7 @@ def street(L, length, width=10, extra_scenery=True):
 
 
 def finish_marker(L, group, pos, spirits=True):
-    L.particle(group, "Marker", [pos[0], 0.5, pos[1]], GOLD)
+    beacon(L.particle(group, "Marker", [pos[0], 0.5, pos[1]], GOLD))
     if spirits:
         L.particle(group, "WanderingSpirits", [pos[0], 1.5, pos[1]], SPIRIT, rate=8)
 
@@ -376,6 +418,23 @@ def story4(L):
     L.go(0, 43.5)
 
 
+def rat_model(chatter, target=False):
+    """A rat's look and voice: twice the mesh's size so it reads from the follow camera, dark fur
+    (the rat to catch lighter, under the goal's beacon), a pink tail, a contact shadow."""
+    fur = "materials/fx_rat_target_fur.json" if target else "materials/fx_rat_fur.json"
+    tail = "materials/fx_rat_tail.json"
+    kids = [{"name": "Model", "scale": [2, 2, 2], "components": [
+        {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj", "materials": [fur, fur, tail, tail]}}]},
+        ] + contact_shadow(0.3, 0.55)
+    if chatter:
+        kids.append(sound("Chatter", "rat_chatter", 0.7, loop=True, awake=True, reach=12))
+    if target:
+        kids.append(beacon({"name": "Marker", "position": [0, 0.5, 0], "components": [
+            {"type": "ParticleEffect", "fields": {"color": GOLD, "rate": 12, "lifetime": 1.0, "size": 0.1, "speed": 0.6,
+                                                  "playOnAwake": True, "loop": True}}]}))
+    return kids
+
+
 def story5(L):
     L.ground("Street", -5, 5, -3, 50)
     L.ground("RatYard", 5, 14, 12, 30, kind="rubble")
@@ -406,8 +465,8 @@ def story5(L):
         x, z = 8 + (i % 3) * 2, 16 + i * 2.5
         L.add("Rats", {"name": "InitialPos%d" % i, "position": L.p([x, 0, z])})
         L.add("Rats", {"name": "EndPos%d" % i, "position": L.p([12.5, 0, 13 + i * 1.2])})
-        rat = L.add("Rats", {"name": "Rat%d" % i, "tag": "AI Rat", "layer": RAT_LAYER, "position": L.p([x, 0.1, z]), "components": [
-            {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj"}},
+        rat = L.add("Rats", {"name": "Rat%d" % i, "tag": "AI Rat", "layer": RAT_LAYER, "position": L.p([x, 0.1, z]),
+                             "children": rat_model(chatter=i % 2 == 0), "components": [
             {"type": "Animator", "fields": {"controller": "animators/rat.json"}},
             {"type": "CapsuleCollider", "fields": {"center": [0, 0.2, 0], "radius": 0.2, "height": 0.5}},
             {"type": "NavAgent", "fields": {"speed": 3.0, "acceleration": 10, "angularSpeed": 540, "stoppingDistance": 0.2,
@@ -455,7 +514,7 @@ def story6(L):
         {"type": "NavAgent", "fields": {"speed": 2.6, "acceleration": 12, "angularSpeed": 540, "stoppingDistance": 0,
                                         "radius": 0.3, "height": 0.8}},
         {"type": "RoboGuideAI", "fields": {"Waypoints": ["./Waypoints/W%d" % i for i in range(len(wps))], "SearchLight": "./GuiderRobot/SearchLight"}}],
-        "children": [{"name": "SearchLight", "position": [0, 0.8, 0.3], "components": [
+        "children": contact_shadow(0.5, 0.8) + [{"name": "SearchLight", "position": [0, 0.8, 0.3], "components": [
             {"type": "Light", "fields": {"type": "point", "color": [0.7, 0.9, 1, 1], "intensity": 2, "range": 6}}]},
             {"name": "FollowVolume", "components": [{"type": "SphereCollider", "fields": {"isTrigger": True, "radius": 3}},
                                                     {"type": "IsCatFollowing"}]}]}
@@ -488,7 +547,7 @@ def story7(L):
               scene_cat_fields({"PlayerCams": "cam", "PlayerControls": "controls"}))
     L.start = [0, 4.5, 0]
     L.trigger("Finish", "RoofTop", [0, 5, 41], [4, 2, 3], [{"type": "FinishPointL7", "fields": {"Marker": "./Finish/Marker"}}])
-    L.particle("Finish", "Marker", [0, 4.5, 41], GOLD)
+    beacon(L.particle("Finish", "Marker", [0, 4.5, 41], GOLD))
     # Roof0 to Roof1 is a 2 m gap: jump at the edge.
     L.go(1, 7.6, jump=True)
     L.go(1, 12)
@@ -509,10 +568,16 @@ def laser(L, name, x_emit, x_stop, z, y=0.6, facing_left=True):
     if L.mirror:
         facing_left = not facing_left
     L.add("CrossingLines", {"name": name + "Emitter", "position": L.p([x_emit, y, z]), "rotation": [0, L.yaw(yaw), 0], "components": [
-        {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [0, 0, 1]], "width": 0.05, "color": [1, 0.1, 0.1, 1], "useWorldSpace": True}},
-        {"type": "LaserEmission"}]})
+        {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [0, 0, 1]], "width": 0.06, "color": [1, 0.35, 0.3, 1], "useWorldSpace": True}},
+        {"type": "LaserEmission"}], "children": [
+        {"name": "Glow", "components": [
+            {"type": "LineRenderer", "fields": {"positions": [[0, 0, 0], [0, 0, 1]], "width": 0.3, "color": [1, 0.1, 0.05, 0.35],
+                                                "useWorldSpace": True}},
+            {"type": "LaserEmission"}]},
+        sound("Hum", "laser_hum", 0.6, loop=True, awake=True, reach=6, near=1)]})
     L.add("CrossingLines", {"name": name, "position": L.p([(x0 + x1) / 2, y, z]), "scale": r2([x1 - x0, 0.25, 0.25]), "components": [
-        {"type": "BoxCollider", "fields": dict(isTrigger=True, **CAT_ONLY)}, {"type": "LaserDetection"}]})
+        {"type": "BoxCollider", "fields": dict(isTrigger=True, **CAT_ONLY)},
+        {"type": "LaserDetection", "fields": {"CatDyingSound": "./DyingCat/Cry#AudioSource"}}]})
     L.sets.append(("CrossingLines/" + name, "LaserDetection", {"CatControls": SCENE["controls"]}))
 
 
@@ -521,8 +586,15 @@ def story8(L):
     end = L.cutscene("EndScene", [0, 0, 42], 0, "l8_end", "End_Final_Scene_Of_Level8")
     L.handler("ObjectHandlingL8", {"DummyCat": end["dummy"], "CutSceneCams": end["cams"], "EndingCutScene": end["director"]},
               scene_cat_fields({"PlayerCams": "cam", "PlayerControls": "controls"}))
-    L.add(L.root, {"name": "DyingCat", "active": False, "position": L.p([0, 0, 0]), "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj"}}]})
+    # Knocked out on its side where the beam caught it.
+    L.add(L.root, {"name": "DyingCat", "active": False, "position": L.p([0, 0, 0]),
+        "children": [{"name": "Model", "position": [0.17, 0.09, 0], "rotation": [0, 0, 85], "components": [
+                         {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}}]},
+                     sound("Cry", "cat_dying", 0.9),
+                     {"name": "Sparks", "position": [0, 0.3, 0], "components": [
+                         {"type": "ParticleEffect", "fields": {"color": [1, 0.5, 0.2, 1], "rate": 60, "lifetime": 0.6, "size": 0.08,
+                                                              "speed": 2.5, "playOnAwake": True, "loop": True}}]},
+                     ] + contact_shadow(0.7, 0.45)})
     L.root["components"].append({"type": "DeathHandling", "fields": {"DyingCat": "./DyingCat"}})
     L.sets.append(("", "DeathHandling", {"PlayerCat": SCENE["player"]}))
     L.group("CrossingLines")
@@ -539,7 +611,7 @@ def story8(L):
     laser(L, "LowLaser", -3.55, 4, 29, y=0.3, facing_left=False)
     L.trigger("Finish", "Destination", [0, 1, 43], [4, 2, 3], [{"type": "FinishPointL8", "fields": {"Marker": "./Finish/Marker",
                                                                                                       "CrossingLines": "./CrossingLines"}}])
-    L.particle("Finish", "Marker", [0, 0.5, 43], GOLD)
+    beacon(L.particle("Finish", "Marker", [0, 0.5, 43], GOLD))
     L.go(2.7, 5)
     L.go(2.7, 10, radius=0.35)
     L.go(-2.7, 13, radius=0.35)
@@ -568,7 +640,7 @@ def story9(L):
     L.wall("Collapse", -2, 5, 26, 29, 2.5, "rubble")
     L.prop("Water", "Bowl", "meshes/water_bowl.obj", [3, 0, 19.5])
     L.trigger("Water", "WaterPoint", [3, 1, 19], [3, 2, 2.5], [{"type": "WaterTriggerL9", "fields": {"Marker": "./Water/Marker"}}])
-    L.particle("Water", "Marker", [3, 0.5, 19], BLUE)
+    beacon(L.particle("Water", "Marker", [3, 0.5, 19], BLUE))
     ind = {"name": "FoodIndications", "active": False, "children": []}
     L.root["children"].append(ind)
     L.groups["FoodIndications"] = ind
@@ -576,8 +648,8 @@ def story9(L):
         L.prop("FoodIndications", "Sign%d" % i, "meshes/sign_board.obj", [x, 0, z])
     L.prop("Food", "Bowl", "meshes/food_bowl.obj", [-2, 0, 42.5])
     L.trigger("Food", "FoodPoint", [-2, 1, 42], [3, 2, 2.5], [{"type": "FoodTriggerL9", "fields": {"Marker": "./Food/FoodPoint/Marker"}}],
-              active=False)["children"] = [{"name": "Marker", "components": [
-        {"type": "ParticleEffect", "fields": {"color": GOLD, "rate": 20, "playOnAwake": True, "loop": True}}]}]
+              active=False)["children"] = [beacon({"name": "Marker", "components": [
+        {"type": "ParticleEffect", "fields": {"color": GOLD, "rate": 20, "playOnAwake": True, "loop": True}}]}, (3, 2, 2.5))]
     for x, z in [(2, 14), (3, 18.5), (0, 23), (-3.5, 31), (-2, 41.5)]:
         L.go(x, z)
 
@@ -603,16 +675,22 @@ def story10(L):
             L.add("DronePatrol", {"name": "%sPatrol%d" % (name, k), "position": L.p([cx + dx, 2.2, cz + dz])})
             patrol.append("./DronePatrol/%sPatrol%d" % (name, k))
         mx = -cx if L.mirror else cx
-        drone = {"name": name, "tag": "Drone", "position": L.p([cx, 2.2, cz]), "components": [
-            {"type": "MeshRenderer", "fields": {"mesh": "meshes/drone.obj"}},
+        drone = {"name": name, "tag": "Drone", "layer": DRONE_LAYER, "position": L.p([cx, 2.2, cz]), "components": [
             {"type": "Animator", "fields": {"controller": "animators/drone.json"}},
             {"type": "CharacterBody", "fields": {"radius": 0.35, "height": 0.7, "stepOffset": 0, "slopeLimit": 0}},
             {"type": "DroneAI", "fields": {"PatrolPositions": patrol, "Speed": 2.0, "AiDelayMin": 1, "AiDelayMax": 3,
                                            "minPositionX": mx - 3, "maxPostionX": mx - 3, "minPositionY": 0.5, "maxPostionY": 0.5,
                                            "minPositionZ": cz - 3, "maxPositionZ": cz - 3}}],
             "children": [
+                # About the cat's size on screen from where it sees the cat.
+                {"name": "Model", "position": [0, -0.25, 0], "scale": [2.2, 2.2, 2.2], "components": [
+                    {"type": "MeshRenderer", "fields": {"mesh": "meshes/drone.obj"}}]},
+                sound("Buzz", "drone_buzz", 0.8, loop=True, awake=True, reach=16, near=3),
+                # The ground it watches: the detection sphere's radius, calm until it sees the cat.
+                ground_mark("Spot", "fx_spot_calm", 8),
                 {"name": "WarningLight", "active": False, "position": [0, -0.3, 0], "components": [
-                    {"type": "Light", "fields": {"type": "point", "color": [1, 0.1, 0.1, 1], "intensity": 3, "range": 5}}]},
+                    {"type": "Light", "fields": {"type": "point", "color": [1, 0.1, 0.1, 1], "intensity": 3, "range": 5}}],
+                 "children": [sound("Alarm", "alarm", 0.7, loop=True, awake=True), ground_mark("AlarmSpot", "fx_spot_alarm", 8.1)]},
                 {"name": "Detection", "components": [
                     {"type": "SphereCollider", "fields": dict(isTrigger=True, radius=4, **CAT_ONLY)},
                     {"type": "CatDetectionByDrone", "fields": {"WarningLight": "./Drones/%s/WarningLight" % name}}]}]}
@@ -621,7 +699,7 @@ def story10(L):
     for i, (x, z) in enumerate([(0, 8), (0, 26), (4, 30), (0, 44)]):
         L.sign("Sign%d" % i, x, z)
     L.trigger("Finish", "Destination", [0, 1, 49], [4, 2, 3], [{"type": "FinishPointL10", "fields": {"Marker": "./Finish/Marker"}}])
-    L.particle("Finish", "Marker", [0, 0.5, 49], GOLD)
+    beacon(L.particle("Finish", "Marker", [0, 0.5, 49], GOLD))
     for x, z in [(0, 10), (0, 26), (1, 35), (1, 44), (0, 48.5)]:
         L.go(x, z)
     for x, z, w in [(0, 10, 0), (6, 14, 0), (10, 15, 9)]:
@@ -657,8 +735,8 @@ def rat_catching(L):
     for i in range(3):
         L.scenery("Block%d" % i, (-6 if i % 2 else 6), 18 + i * 4, 6, 4, 7 + i * 2)
     catch = L.cutscene("CatchScene", [0, 0, 24], 0, "rat_catching_end", "End_RatCatching_Level")
-    rat = L.add(L.root, {"name": "Rat", "position": L.p([0, 0.1, 24.5]), "components": [
-        {"type": "MeshRenderer", "fields": {"mesh": "meshes/rat.obj"}},
+    rat = L.add(L.root, {"name": "Rat", "layer": RAT_LAYER, "position": L.p([0, 0.1, 24.5]),
+                         "children": rat_model(chatter=True, target=True), "components": [
         {"type": "Animator", "fields": {"controller": "animators/rat.json"}},
         {"type": "SphereCollider", "fields": dict(isTrigger=True, radius=1.2, center=[0, 0.3, 0], **CAT_ONLY)},
         {"type": "NavAgent", "fields": {"speed": 5.5, "acceleration": 20, "angularSpeed": 720, "radius": 0.25, "height": 0.4}},
@@ -762,18 +840,33 @@ def cutscenes():
 TEXTURES = {
     "city": {"ground": ("asphalt", [0.7, 0.7, 0.72]), "wall": ("brick", [0.8, 0.6, 0.55]), "rubble": ("rubble", [0.65, 0.63, 0.6]),
              "roof": ("concrete", [0.75, 0.75, 0.75]), "metal": ("rust_metal", [0.7, 0.5, 0.4]), "wood": ("wood", [0.7, 0.55, 0.4])},
-    "desert": {"ground": ("sand", [0.95, 0.85, 0.65]), "wall": ("rust_metal", [0.8, 0.55, 0.4]), "rubble": ("rubble", [0.85, 0.75, 0.6]),
+    "desert": {"ground": ("sand", [0.76, 0.72, 0.66]), "wall": ("rust_metal", [0.8, 0.55, 0.4]), "rubble": ("rubble", [0.85, 0.75, 0.6]),
                "roof": ("wood", [0.8, 0.65, 0.45]), "metal": ("rust_metal", [0.75, 0.55, 0.45]), "wood": ("wood", [0.75, 0.6, 0.45])},
 }
+
+
+# Metres of surface one repeat of each texture covers, so a brick or a plank keeps its size on
+# boxes of any size.
+WORLD_TILE = {"ground": 3.0, "wall": 2.0, "rubble": 1.5, "roof": 3.0, "metal": 1.5, "wood": 1.2}
 
 
 def materials():
     for env, kinds in TEXTURES.items():
         for kind, (tex, color) in kinds.items():
-            write("materials/level_%s_%s.json" % (env, kind), {"color": color, "mainTexture": "textures/%s.png" % tex})
+            write("materials/level_%s_%s.json" % (env, kind), {"color": color, "mainTexture": "textures/%s.png" % tex,
+                                                              "worldTile": WORLD_TILE[kind]})
         write("materials/level_%s_scenery.json" % env, {"color": kinds["wall"][1]})
-    write("materials/env_city_building.json", {"color": [0.55, 0.55, 0.58], "mainTexture": "textures/concrete.png"})
-    write("materials/env_desert_building.json", {"color": [0.85, 0.72, 0.55], "mainTexture": "textures/sand.png"})
+    write("materials/env_city_building.json", {"color": [0.55, 0.55, 0.58], "mainTexture": "textures/concrete.png", "worldTile": 4.0})
+    write("materials/env_desert_building.json", {"color": [0.85, 0.72, 0.55], "mainTexture": "textures/sand.png", "worldTile": 4.0})
+    # Hazards and markers. Rats are dark so they never read as the ginger cat; the rat to catch
+    # has a lighter, warmer coat; glows and spots are unlit so they read in any light.
+    write("materials/fx_rat_fur.json", {"color": [0.2, 0.18, 0.17]})
+    write("materials/fx_rat_tail.json", {"color": [0.55, 0.4, 0.4]})
+    write("materials/fx_rat_target_fur.json", {"color": [0.5, 0.47, 0.45], "colors": {"_EmissionColor": [0.12, 0.1, 0.05]}})
+    write("materials/fx_beacon.json", {"shader": "unlit", "color": [1.0, 0.75, 0.15, 0.55]})
+    write("materials/fx_spot_calm.json", {"shader": "unlit", "color": [0.35, 0.85, 1.0, 0.28]})
+    write("materials/fx_spot_alarm.json", {"shader": "unlit", "color": [1.0, 0.12, 0.08, 0.4]})
+    write("materials/fx_shadow.json", {"shader": "unlit", "color": [0.0, 0.0, 0.0, 0.25]})
 
 
 def animators():
@@ -817,13 +910,77 @@ def main():
         merge_into_scene(scene)
 
 
+def set_child(parent, child):
+    """Puts `child` under `parent`, replacing a child of the same name where it was."""
+    kids = parent.setdefault("children", [])
+    for i, c in enumerate(kids):
+        if c["name"] == child["name"]:
+            kids[i] = child
+            return
+    kids.append(child)
+
+
+def distant_ruins(mode):
+    """Broken towers and heaps of debris in a ring beyond every level's walls, fading into the fog."""
+    mat = "materials/env_%s_building.json" % MODES[mode]["name"]
+    rubble = "materials/level_%s_rubble.json" % MODES[mode]["name"]
+    kids = []
+
+    def block(name, pos, size, yaw=0, tilt=0, material=mat):
+        o = {"name": name, "position": r2(pos), "scale": r2(size),
+             "components": [{"type": "MeshRenderer", "fields": {"mesh": "cube", "materials": [material], "castShadows": False}}]}
+        if yaw or tilt:
+            o["rotation"] = [round(tilt, 2), round(yaw, 2), 0]
+        kids.append(o)
+
+    centre = (0.0, 25.0)
+    for i in range(26):
+        a = 2 * math.pi * i / 26 + 0.11 * (i % 3)
+        r = 55 + (i * 37) % 22
+        x, z = centre[0] + r * math.sin(a), centre[1] + r * math.cos(a)
+        w, h = 7 + (i * 5) % 6, 12 + (i * 11) % 22
+        yaw = math.degrees(a)
+        block("Tower%d" % i, [x, h / 2, z], [w, h, w * 0.8], yaw)
+        # A broken top: a narrower stump standing off-centre and a slab leaning on it.
+        block("Tower%dTop" % i, [x + w * 0.2, h + 2, z], [w * 0.45, 4 + i % 4, w * 0.5], yaw)
+        block("Tower%dSlab" % i, [x - w * 0.15, h + 0.6, z], [w * 0.7, 0.6, w * 0.6], yaw, tilt=12 + (i % 4) * 6)
+    for i in range(14):
+        a = 2 * math.pi * (i + 0.5) / 14
+        r = 42 + (i * 7) % 6
+        x, z = centre[0] + r * math.sin(a), centre[1] + r * math.cos(a)
+        block("Debris%d" % i, [x, 0.6, z], [5 + i % 3, 1.2 + (i % 3) * 0.6, 3], math.degrees(a) + 20, tilt=6, material=rubble)
+    return kids
+
+
+def environment(mode):
+    """A mode's scenery root: its fog, its ambience beds and the ruins round the levels (the sound
+    controller plays the mode's music)."""
+    m = MODES[mode]
+    kids = distant_ruins(mode)
+    if mode == 0:
+        kids += [sound("CityAmbience", "city_ambience", 0.35, loop=True, awake=True), sound("Wind", "wind", 0.15, loop=True, awake=True)]
+    else:
+        kids += [sound("Wind", "wind", 0.35, loop=True, awake=True)]
+    fog = {"type": "FogController", "fields": {
+        "fogStartDistance": 25, "fogEndDistance": 110, "fogColor": m["fog"] + [1],
+        "environment": "City" if mode == 0 else "Desert", "Env_": ["/Environments/Env_0_City", "/Environments/Env_1_Desert"]}}
+    return {"components": [fog], "children": kids}
+
+
 def merge_into_scene(scene):
-    """Replaces only the Level_N roots of the mode containers and the start markers' placements."""
+    """Replaces the Level_N roots of the mode containers, the start markers' placements, the
+    modes' scenery roots and the cat's shadow and alarm."""
     with open(GAMEPLAY_SCENE) as f:
         data = json.load(f)
     by_name = {o["name"]: o for o in data["objects"]}
     player = by_name["Player"]
     player["layer"] = CAT_LAYER
+    for mark in contact_shadow(0.32, 0.62):
+        set_child(player, mark)
+    alarm = next(c for c in player["children"] if c["name"] == "AlarmLight")
+    set_child(alarm, sound("Alarm", "alarm", 0.7, loop=True, awake=True))
+    for mode, env in enumerate(by_name["Environments"]["children"]):
+        env.update(environment(mode))
     for comp in player["components"]:
         if comp["type"] == "SphereCollider":  # the rat sense
             comp["fields"].update({"collisionLayer": CAT_SENSE_LAYER, "listensTo": [RAT_LAYER]})

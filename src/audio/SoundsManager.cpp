@@ -34,8 +34,10 @@ void SoundsManager::onStart() {
   engine::logInfo("Start Function   " + scene);
   if (scene == kMainMenu)
     MusicSource = MainMenuMusic;
-  else if (scene == kGamePlay)
+  else if (scene == kGamePlay) {
     MusicSource = GamePlayMusic;
+    chooseGamePlayTrack();
+  }
   if (auto* m = MusicSource.get()) {
     m->setIgnoreListenerPause(true);
     m->setIgnoreListenerVolume(true);
@@ -63,11 +65,23 @@ void SoundsManager::onSceneLoaded(const std::string& sceneName) {
   } else if (sceneName == kGamePlay) {
     MusicSource = GamePlayMusic;
     if (auto* m = MainMenuMusic.get()) m->Stop();
+    chooseGamePlayTrack();
   }
   if (auto* m = MusicSource.get()) {
     m->setIgnoreListenerPause(true);
     m->setIgnoreListenerVolume(true);
   }
+}
+
+// One gameplay source for every mode, so the cues and settings need not know which track it holds.
+void SoundsManager::chooseGamePlayTrack() {
+  auto* music = GamePlayMusic.get();
+  const int mode = engine().prefs().getInt(keys::SceneNumber);
+  if (!music || mode < 0 || mode >= int(GamePlayMusicByMode.size())) return;
+  const engine::AudioClipAsset& track = GamePlayMusicByMode[std::size_t(mode)];
+  if (!track.valid() || music->clip.path == track.path) return;
+  music->Stop();
+  music->setClip(track);
 }
 
 void SoundsManager::OnMusicSource(bool IsPlay) {
@@ -191,6 +205,7 @@ void SoundsManager::describe(engine::TypeInfo<SoundsManager>& t) {
       .field("MusicSlider", &SoundsManager::MusicSlider)
       .field("MainMenuMusic", &SoundsManager::MainMenuMusic)
       .field("GamePlayMusic", &SoundsManager::GamePlayMusic)
+      .field("GamePlayMusicByMode", &SoundsManager::GamePlayMusicByMode)
       .field("MusicSource", &SoundsManager::MusicSource)
       .field("ButtonSound", &SoundsManager::ButtonSound)
       .field("PlayButtonSound", &SoundsManager::PlayButtonSound)

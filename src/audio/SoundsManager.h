@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "audio/SoundsLocation.h"
 #include "platform/audio/AudioSource.h"
@@ -18,6 +19,8 @@ class SoundsManager : public engine::Behaviour {
   engine::Ref<engine::SceneObject> Settings;  // the panel; a child, so it persists with us
   engine::Ref<engine::Slider> SoundsSlider, MusicSlider;
   engine::Ref<engine::AudioSource> MainMenuMusic, GamePlayMusic, MusicSource;
+  // GamePlayMusic's track in each mode ("SceneNumber"); a mode without one keeps the source's clip.
+  std::vector<engine::AudioClipAsset> GamePlayMusicByMode;
   engine::Ref<engine::AudioSource> ButtonSound, PlayButtonSound, N_P_ButtonSound;
   engine::Ref<engine::AudioSource> LevelComplete_DS, LevelFail_DS;
   engine::Ref<engine::AudioSource> PickupSound;
@@ -50,5 +53,6 @@ class SoundsManager : public engine::Behaviour {
  private:
   void chooseMusicFor(const std::string& sceneName, bool stopOther);
   void setListenerVolume(float v);
+  void chooseGamePlayTrack();
   bool duplicate_ = false;
 };

@@ -11,6 +11,7 @@
 #include "effects/EffectsContainer.h"
 #include "effects/Emission.h"
 #include "effects/FogController.h"
+#include "effects/GroundMark.h"
 #include "effects/FogShader.h"
 #include "effects/Invoke.h"
 #include "effects/MaterialAlpha.h"
@@ -39,6 +40,7 @@ void registerEffectTypes(engine::TypeRegistry& registry) {
   registry.add<OffsetMaterial>("OffsetMaterial");
   registry.add<RandomTexture>("RandomTexture");
   registry.add<FogController>("FogController");
+  registry.add<GroundMark>("GroundMark");
   registry.add<FogShader>("FogShader");
   registry.add<AutoActive>("AutoActive");
   registry.add<SetActiveStatus>("SetActiveStatus");

@@ -23,7 +23,8 @@ void FogController::onStart() {
 
   engine::AudioSource* bgm = BGM.get();
   if (!bgm) {
-    engine::logWarning("FogController on " + object().path() + ": no BGM source, music left alone");
+    // A scene whose music belongs to the sound controller names no track either.
+    if (SuggestedBgm.valid()) engine::logWarning("FogController on " + object().path() + ": no BGM source to play SuggestedBgm, music left alone");
     return;
   }
   bgm->setClip(SuggestedBgm);

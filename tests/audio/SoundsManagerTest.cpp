@@ -173,6 +173,26 @@ TEST_F(SoundsFixture, StartAppliesTheSavedSettingsOrTheFirstRunDefaults) {
   }
 }
 
+TEST_F(SoundsFixture, EachModePlaysItsOwnGameplayTrack) {
+  engine::test::writeToneWav(generated.path() / "clips" / "desert.wav", 8000, 4000);
+  struct Case {
+    int mode;
+    const char* track;  // what GamePlayMusic holds when the level plays
+  } cases[] = {{0, "clips/tone.wav"}, {1, "clips/desert.wav"}, {0, "clips/tone.wav"}, {2, "clips/tone.wav"}};
+  load("02_MainMenu");
+  sm().GamePlayMusicByMode = {{"clips/tone.wav"}, {"clips/desert.wav"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode));
+    e->prefs().setInt(keys::SceneNumber, c.mode);
+    e->requestLoad("06_GamePlay");
+    frames(2);
+    EXPECT_EQ(sm().GamePlayMusic->clip.path, c.track);
+    EXPECT_TRUE(sm().GamePlayMusic->isPlaying()) << "the new track did not start with the level";
+    e->requestLoad("02_MainMenu");
+    frames(2);
+  }
+}
+
 TEST_F(SoundsFixture, MusicSourceSwitchesOnLoadBeforeTheNewSceneStarts) {
   load("02_MainMenu");
   auto* first = &sm();
