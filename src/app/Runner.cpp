@@ -127,14 +127,17 @@ int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::pa
   engine::SceneLoader loader(e);
   namespace fs = std::filesystem;
   auto each = [&](const fs::path& dir, bool scenes) {
-    if (!fs::is_directory(dir)) return;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return;
     std::vector<fs::path> paths;
-    for (auto& f : fs::recursive_directory_iterator(dir))
-      if (f.is_regular_file() && f.path().extension() == ".json" && f.path().filename() != "build.json") paths.push_back(f.path());
+    for (fs::recursive_directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() == ".json" && it->path().filename() != "build.json")
+        paths.push_back(it->path());
+    if (ec) errors.push_back(dir.string() + ": cannot be listed (" + ec.message() + ")");
     std::sort(paths.begin(), paths.end());
     for (auto& p : paths) {
       ++files;
-      const std::string rel = fs::relative(p, assetDir).generic_string();
+      const std::string rel = p.lexically_relative(assetDir).generic_string();
       if (scenes) {
         std::vector<std::unique_ptr<engine::SceneObject>> out;
         loader.buildSceneFile(rel, out, errors);

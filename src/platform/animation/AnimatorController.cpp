@@ -1,5 +1,6 @@
 #include "platform/animation/AnimatorController.h"
 #include "platform/core/JsonChecks.h"
+#include "platform/core/JsonNumbers.h"
 
 #include <algorithm>
 
@@ -47,12 +48,12 @@ bool readParameter(const Json& j, AnimatorParameter& p, const std::string& ptr, 
   const std::string dp = ptr + "/default";
   switch (p.type) {
     case AnimatorParameterType::Float:
-      if (!d.is_number()) return report(dp, "expected a number, found " + describeJson(d)), false;
-      p.f = d.get<float>();
+      if (!jsonFloat(d)) return report(dp, "expected a number, found " + describeJson(d)), false;
+      p.f = *jsonFloat(d);
       break;
     case AnimatorParameterType::Int:
-      if (!d.is_number_integer()) return report(dp, "expected an integer, found " + describeJson(d)), false;
-      p.i = d.get<int>();
+      if (!d.is_number_integer() || !jsonInt(d)) return report(dp, "expected a 32-bit integer, found " + describeJson(d)), false;
+      p.i = *jsonInt(d);
       break;
     case AnimatorParameterType::Bool:
     case AnimatorParameterType::Trigger:
@@ -74,12 +75,13 @@ bool readState(const Json& j, AnimatorState& s, const std::string& ptr, const st
   auto number = [&](const char* key, float& out, bool positive) {
     if (!j.contains(key)) return;
     const Json& v = j[key];
-    if (!v.is_number() || (positive && v.get<float>() <= 0)) {
+    const auto f = jsonFloat(v);
+    if (!f || (positive && *f <= 0)) {
       report(ptr + "/" + key, std::string("expected ") + (positive ? "a positive number" : "a number") + ", found " + describeJson(v));
       ok = false;
       return;
     }
-    out = v.get<float>();
+    out = *f;
   };
   auto text = [&](const char* key, std::string& out) {
     if (!j.contains(key)) return;
@@ -111,14 +113,14 @@ bool readState(const Json& j, AnimatorState& s, const std::string& ptr, const st
     for (std::size_t i = 0; i < ev.size(); ++i) {
       const std::string ep = ptr + "/events/" + std::to_string(i);
       const Json& e = ev[i];
-      if (!e.is_object() || !e.contains("time") || !e["time"].is_number() || !e.contains("op") || !e["op"].is_string()) {
+      if (!e.is_object() || !e.contains("time") || !jsonFloat(e["time"]) || !e.contains("op") || !e["op"].is_string()) {
         report(ep, "expected {\"time\": seconds, \"op\": \"Name\", \"arg\": value}, found " + describeJson(e));
         ok = false;
         continue;
       }
       ok = onlyKnownKeys(e, {"time", "op", "arg"}, ep, report) && ok;
       AnimationEvent a;
-      a.time = e["time"].get<float>();
+      a.time = *jsonFloat(e["time"]);
       a.op = e["op"].get<std::string>();
       if (a.time < 0 || a.time > s.length) {
         report(ep + "/time", "expected a time within the state (0 to " + std::to_string(s.length) + " s), found " + describeJson(e["time"]));

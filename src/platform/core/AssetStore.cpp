@@ -1,6 +1,7 @@
 #include "platform/core/AssetStore.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/render/Material.h"
 
@@ -52,7 +53,8 @@ const nlohmann::json* AssetStore::json(const std::string& rel, std::string& erro
   try {
     auto j = nlohmann::json::parse(text, nullptr, true, true);
     return &(json_[rel] = std::move(j));
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
+    // parse_error for bad syntax, out_of_range for a number past a double (1e400).
     error = rel + ": " + e.what();
     return nullptr;
   }
@@ -69,11 +71,21 @@ Material* AssetStore::material(const std::string& rel, std::string& error) {
   auto m = std::make_unique<Material>();
   m->name = rel;
   auto readColor = [&](const nlohmann::json& v, Color& c, const std::string& ptr) {
-    if (!v.is_array() || v.size() < 3 || v.size() > 4) {
-      error = rel + ": " + ptr + ": expected a colour [r, g, b] or [r, g, b, a]";
+    float rgba[4] = {0, 0, 0, 1};
+    if (!jsonFloats(v, rgba, 4) && !jsonFloats(v, rgba, 3)) {
+      error = rel + ": " + ptr + ": expected a colour [r, g, b] or [r, g, b, a] of numbers, found " + describeJson(v);
       return false;
     }
-    c = Color(v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f);
+    c = Color(rgba[0], rgba[1], rgba[2], rgba[3]);
+    return true;
+  };
+  auto readVec2 = [&](const nlohmann::json& v, Vec2& out, const std::string& ptr) {
+    float xy[2];
+    if (!jsonFloats(v, xy, 2)) {
+      error = rel + ": " + ptr + ": expected an array of 2 numbers, found " + describeJson(v);
+      return false;
+    }
+    out = Vec2(xy[0], xy[1]);
     return true;
   };
   for (auto it = j->begin(); it != j->end(); ++it) {
@@ -90,12 +102,12 @@ Material* AssetStore::material(const std::string& rel, std::string& error) {
     } else if (k == "colors" && it->is_object()) {
       for (auto c = it->begin(); c != it->end(); ++c)
         if (!readColor(*c, m->colors[c.key()], "/colors/" + c.key())) return nullptr;
-    } else if (k == "offset" && it->is_array() && it->size() == 2) {
-      m->mainTextureOffset = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
-    } else if (k == "tiling" && it->is_array() && it->size() == 2) {
-      m->mainTextureScale = Vec2((*it)[0].get<float>(), (*it)[1].get<float>());
-    } else if (k == "worldTile" && it->is_number() && it->get<float>() >= 0) {
-      m->worldTile = it->get<float>();
+    } else if (k == "offset") {
+      if (!readVec2(*it, m->mainTextureOffset, "/offset")) return nullptr;
+    } else if (k == "tiling") {
+      if (!readVec2(*it, m->mainTextureScale, "/tiling")) return nullptr;
+    } else if (k == "worldTile" && jsonFloat(*it) && *jsonFloat(*it) >= 0) {
+      m->worldTile = *jsonFloat(*it);
     } else {
       error = rel + ": /" + k + ": unknown or malformed material setting; known: shader, color, mainTexture, colors, offset, tiling, worldTile (metres, 0 or more)";
       return nullptr;

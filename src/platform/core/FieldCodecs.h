@@ -1,12 +1,15 @@
 #pragma once
 // How each kind of field is read from JSON. Included by Reflection.h.
 #include <cmath>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "platform/core/Assets.h"
+#include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -32,14 +35,21 @@ template <class N>
   requires(std::is_arithmetic_v<N> && !std::is_same_v<N, bool>)
 struct FieldCodec<N> {
   static std::string label() { return std::is_integral_v<N> ? "an integer" : "a number"; }
+  static std::string rangeLabel() {
+    return "an integer from " + std::to_string(std::numeric_limits<N>::min()) + " to " +
+           std::to_string(std::numeric_limits<N>::max());
+  }
   static void read(N& out, const Json& v, LoadContext& ctx, const std::string& ptr) {
     if (!v.is_number()) return ctx.error(ptr, "expected " + label() + ", found " + describeJson(v));
     if constexpr (std::is_integral_v<N>) {
-      const double d = v.get<double>();
-      if (std::floor(d) != d) return ctx.error(ptr, "expected an integer, found " + describeJson(v));
-      out = static_cast<N>(v.get<std::int64_t>());
+      const auto i = jsonInteger(v, std::numeric_limits<N>::min(),
+                                 static_cast<std::int64_t>(std::min<std::uint64_t>(std::numeric_limits<N>::max(), INT64_MAX)));
+      if (!i) return ctx.error(ptr, "expected " + rangeLabel() + ", found " + describeJson(v));
+      out = static_cast<N>(*i);
     } else {
-      out = v.get<N>();
+      const auto f = jsonFloat(v);
+      if (!f) return ctx.error(ptr, "expected a number within ±3.4e38, found " + describeJson(v));
+      out = static_cast<N>(*f);
     }
   }
 };
@@ -71,8 +81,8 @@ struct FieldCodec<E> {
     return enumNames<E>().empty() ? "an integer" : s + " or its number";
   }
   static void read(E& out, const Json& v, LoadContext& ctx, const std::string& ptr) {
-    if (v.is_number_integer()) {
-      out = static_cast<E>(v.get<int>());
+    if (const auto i = jsonInt(v); i && v.is_number_integer()) {
+      out = static_cast<E>(*i);
       return;
     }
     if (v.is_string()) {
@@ -98,8 +108,9 @@ struct FieldCodec<glm::vec<N, float, glm::defaultp>> {
       return ctx.error(ptr, "expected " + label() + ", found " + describeJson(v));
     V r(1.0f);
     for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number()) return ctx.error(ptr + "/" + std::to_string(i), "expected a number, found " + describeJson(v[i]));
-      r[int(i)] = v[i].get<float>();
+      const auto f = jsonFloat(v[i]);
+      if (!f) return ctx.error(ptr + "/" + std::to_string(i), "expected a number, found " + describeJson(v[i]));
+      r[int(i)] = *f;
     }
     out = r;
   }

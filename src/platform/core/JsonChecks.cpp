@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/JsonNumbers.h"
+
 namespace engine {
 
 bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report) {
@@ -21,11 +23,15 @@ bool readOpArg(const Json& v, ArgKind& kind, OpArg& arg) {
     kind = ArgKind::Bool;
     arg.b = v.get<bool>();
   } else if (v.is_number_integer()) {
+    const auto i = jsonInt(v);
+    if (!i) return false;
     kind = ArgKind::Int;
-    arg.i = v.get<int>();
+    arg.i = *i;
   } else if (v.is_number()) {
+    const auto f = jsonFloat(v);
+    if (!f) return false;
     kind = ArgKind::Float;
-    arg.f = v.get<float>();
+    arg.f = *f;
   } else if (v.is_string()) {
     kind = ArgKind::String;
     arg.s = v.get<std::string>();

@@ -3,6 +3,7 @@
 
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
 
@@ -31,12 +32,13 @@ bool readPlacement(SceneObject& o, const nlohmann::json& j, const std::string& p
   auto vec3 = [&](const char* key, Vec3& out) {
     if (!j.contains(key)) return false;
     const auto& v = j[key];
-    if (!v.is_array() || v.size() != 3 || !v[0].is_number() || !v[1].is_number() || !v[2].is_number()) {
+    float xyz[3];
+    if (!jsonFloats(v, xyz, 3)) {
       ctx.error(ptr + "/" + key, "expected an array of 3 numbers, found " + describeJson(v));
       ok = false;
       return false;
     }
-    out = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+    out = Vec3(xyz[0], xyz[1], xyz[2]);
     return true;
   };
   Vec3 v;
@@ -56,8 +58,8 @@ bool readPlacement(SceneObject& o, const nlohmann::json& j, const std::string& p
       ctx.error(ptr + "/tag", "expected a text, found " + describeJson(j["tag"]));
   }
   if (j.contains("layer")) {
-    if (j["layer"].is_number_integer() && j["layer"].get<int>() >= 0 && j["layer"].get<int>() <= 31)
-      o.layer = j["layer"].get<int>();
+    if (const auto layer = jsonInteger(j["layer"], 0, 31); layer && j["layer"].is_number_integer())
+      o.layer = static_cast<int>(*layer);
     else
       ctx.error(ptr + "/layer", "expected an integer from 0 to 31, found " + describeJson(j["layer"]));
   }
@@ -80,8 +82,26 @@ bool SceneLoader::buildScene(const std::string& sceneName, std::vector<std::uniq
   return buildSceneFile("scenes/" + sceneName + ".json", out, errors);
 }
 
+bool SceneLoader::guarded(const std::string& rel, std::vector<std::string>& errors, const std::function<bool()>& read) const {
+  try {
+    return read();
+  } catch (const std::exception& e) {
+    errors.push_back(display(rel) + ": refused, a value could not be read (" + e.what() + ")");
+    return false;
+  }
+}
+
 bool SceneLoader::buildSceneFile(const std::string& rel, std::vector<std::unique_ptr<SceneObject>>& out,
                                  std::vector<std::string>& errors) {
+  return guarded(rel, errors, [&] { return readSceneFile(rel, out, errors); });
+}
+
+bool SceneLoader::buildPrefabFile(const std::string& rel, std::unique_ptr<SceneObject>& out, std::vector<std::string>& errors) {
+  return guarded(rel, errors, [&] { return readPrefabFile(rel, out, errors); });
+}
+
+bool SceneLoader::readSceneFile(const std::string& rel, std::vector<std::unique_ptr<SceneObject>>& out,
+                                std::vector<std::string>& errors) {
   LoadContext ctx(engine_, display(rel));
   std::string err;
   std::string text;
@@ -97,7 +117,8 @@ bool SceneLoader::buildSceneFile(const std::string& rel, std::vector<std::unique
   {
     try {
       j = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
+      // parse_error for bad syntax, out_of_range for a number past a double (1e400).
       errors.push_back(display(rel) + ": " + e.what());
       return false;
     }
@@ -123,7 +144,7 @@ bool SceneLoader::buildSceneFile(const std::string& rel, std::vector<std::unique
   return true;
 }
 
-bool SceneLoader::buildPrefabFile(const std::string& rel, std::unique_ptr<SceneObject>& out, std::vector<std::string>& errors) {
+bool SceneLoader::readPrefabFile(const std::string& rel, std::unique_ptr<SceneObject>& out, std::vector<std::string>& errors) {
   LoadContext ctx(engine_, display(rel));
   nlohmann::json include = {{"prefab", rel}};
   auto o = buildObject(include, "", ctx, 0);

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ class SceneLoader {
 
  private:
   std::string display(const std::string& relative) const;
+  bool readSceneFile(const std::string& relativeFile, std::vector<std::unique_ptr<SceneObject>>& out,
+                     std::vector<std::string>& errors);
+  bool readPrefabFile(const std::string& relativeFile, std::unique_ptr<SceneObject>& out, std::vector<std::string>& errors);
+  // Runs `read`; a reader fault that throws refuses the file with a message instead of ending the game.
+  bool guarded(const std::string& relativeFile, std::vector<std::string>& errors, const std::function<bool()>& read) const;
   std::unique_ptr<SceneObject> buildObject(const nlohmann::json& j, const std::string& ptr, LoadContext& ctx, int depth);
   bool fill(SceneObject& o, const nlohmann::json& j, const std::string& ptr, LoadContext& ctx, int depth);
   void readComponents(SceneObject& o, const nlohmann::json& list, const std::string& ptr, LoadContext& ctx);

@@ -1,5 +1,6 @@
 #include "platform/cutscene/Cutscene.h"
 #include "platform/core/JsonChecks.h"
+#include "platform/core/JsonNumbers.h"
 
 #include <algorithm>
 
@@ -25,11 +26,12 @@ Vec3 mixVec(const Vec3& a, const Vec3& b, float t) { return glm::mix(a, b, t); }
 Quat mixQuat(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
 
 bool readVec3(const Json& v, Vec3& out, const std::string& ptr, const Report& report) {
-  if (!v.is_array() || v.size() != 3 || !std::all_of(v.begin(), v.end(), [](const Json& x) { return x.is_number(); })) {
+  float xyz[3];
+  if (!jsonFloats(v, xyz, 3)) {
     report(ptr, "expected an array of 3 numbers, found " + describeJson(v));
     return false;
   }
-  out = Vec3(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+  out = Vec3(xyz[0], xyz[1], xyz[2]);
   return true;
 }
 
@@ -59,12 +61,12 @@ bool readAnimatorKey(const Json& k, CutsceneKey& key, const std::string& ptr, co
   if (k.contains("bool") && k["bool"].is_boolean()) {
     key.action = AnimatorKeyAction::SetBool;
     key.b = k["bool"].get<bool>();
-  } else if (k.contains("int") && k["int"].is_number_integer()) {
+  } else if (k.contains("int") && k["int"].is_number_integer() && jsonInt(k["int"])) {
     key.action = AnimatorKeyAction::SetInt;
-    key.i = k["int"].get<int>();
-  } else if (k.contains("float") && k["float"].is_number()) {
+    key.i = *jsonInt(k["int"]);
+  } else if (k.contains("float") && jsonFloat(k["float"])) {
     key.action = AnimatorKeyAction::SetFloat;
-    key.f = k["float"].get<float>();
+    key.f = *jsonFloat(k["float"]);
   } else {
     report(ptr, "expected a value: \"bool\": true/false, \"int\": integer or \"float\": number");
     return false;
@@ -99,13 +101,13 @@ bool readTrack(const Json& t, CutsceneTrack& track, float duration, const std::s
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const Json& k = keys[i];
     const std::string kp = ptr + "/keys/" + std::to_string(i);
-    if (!k.is_object() || !k.contains("time") || !k["time"].is_number()) {
+    if (!k.is_object() || !k.contains("time") || !jsonFloat(k["time"])) {
       report(kp, "expected a key {\"time\": seconds, ...}, found " + describeJson(k));
       ok = false;
       continue;
     }
     CutsceneKey key;
-    key.time = k["time"].get<float>();
+    key.time = *jsonFloat(k["time"]);
     if (key.time < 0 || key.time > duration) {
       report(kp + "/time", "expected a time within the cutscene (0 to " + std::to_string(duration) + " s), found " + describeJson(k["time"]));
       ok = false;
@@ -167,11 +169,12 @@ bool parseCutscene(const Json& j, Cutscene& out, const Report& report) {
     return false;
   }
   bool ok = onlyKnownKeys(j, {"duration", "tracks", "comment"}, "", report);
-  if (!j["duration"].is_number() || j["duration"].get<float>() <= 0) {
+  const auto duration = jsonFloat(j["duration"]);
+  if (!duration || *duration <= 0) {
     report("/duration", "expected a positive number of seconds, found " + describeJson(j["duration"]));
     return false;
   }
-  out.duration = j["duration"].get<float>();
+  out.duration = *duration;
   if (!j["tracks"].is_array()) {
     report("/tracks", "expected an array of tracks, found " + describeJson(j["tracks"]));
     return false;

@@ -131,10 +131,11 @@ LocalAdSettings readLocalAdSettings(const std::filesystem::path& adsJson, std::s
   text << in.rdbuf();
   try {
     return parse(json::parse(text.str()));
-  } catch (const json::parse_error& e) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; keep line, column and cause.
+  } catch (const json::exception& e) {
+    // Bad syntax (parse_error) or a number past a double, 1e400 (out_of_range). Drop the
+    // library's "[json.exception.parse_error.101] " tag; keep line, column and cause.
     std::string what = e.what();
-    if (const auto at = what.find("parse error"); at != std::string::npos) what = what.substr(at);
+    if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
     error = fmt::format("{}: {}", adsJson.string(), what);
   } catch (const SettingsError& e) {
     error = fmt::format("{}: {}: {}", adsJson.string(), e.pointer.empty() ? "/" : e.pointer,

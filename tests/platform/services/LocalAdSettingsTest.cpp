@@ -92,7 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"refreshInterval": 0})", "/refreshInterval", "seconds >= 0.001"},
         BadCase{R"({"failDisplay": {"rewarded": 1}})", "/failDisplay/rewarded",
                 "expected true or false"},
-        BadCase{R"({"reward": {"amount": 0}})", "/reward/amount", "whole number from 1"}));
+        BadCase{R"({"reward": {"amount": 0}})", "/reward/amount", "whole number from 1"},
+        // Past the range of a double: the library reports it as out_of_range, not parse_error.
+        BadCase{R"({"loadLatency": 1e400})", "ads.json: number overflow", "1e400"}));
 
 }  // namespace
 }  // namespace engine
