@@ -105,6 +105,11 @@ int runPrefsCommand(const std::vector<std::string>& args, const std::filesystem:
         err << "pawruins prefs: no preferences store could be used in " << dataDir.string() << '\n';
         return kStoreUnusable;
     }
+    if (store->isReadOnly() && command != "list" && command != "get") {
+        err << "pawruins prefs: the change could not be saved in " << dataDir.string()
+            << ": the saved preferences can be read but not written there now\n";
+        return kStoreUnusable;
+    }
 
     if (command == "list") {
         for (const auto& entry : store->list()) printEntry(entry, out);

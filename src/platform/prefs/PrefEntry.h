@@ -14,6 +14,8 @@ struct PrefEntry {
 
     // The value as the trace and the prefs command show it.
     std::string valueText() const;
+
+    bool operator==(const PrefEntry&) const = default;
 };
 
 // Plain decimal.

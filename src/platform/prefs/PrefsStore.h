@@ -26,10 +26,15 @@ public:
     using LogFunction = std::function<void(const std::string& line)>;
     using WriteObserver = std::function<void(const std::string& key, const std::string& valueText)>;
 
-    // Opens (creating if needed) `dataDir/prefs.db`. A file that is not a SQLite database, is
-    // corrupt or holds another schema is moved aside to `prefs.db.damaged-<UTC time>` and the
-    // store starts empty; a folder that cannot be written gives a store kept in memory only.
-    // Each of these writes one line to `log`. Never throws for a bad file or folder.
+    // Opens (creating if needed) `dataDir/prefs.db`, checking it whole (integrity, schema, and the
+    // seal of every row). A damaged file is moved aside to `prefs.db.damaged-<UTC time>` and its
+    // values come back from the last good copy (`prefs.last-good.db`, refreshed from every store
+    // that opened or closed sound), keeping the rows of the damaged file that are still intact;
+    // only when no good copy exists does the store start empty. A file that can be read but not
+    // written (a full disk, a read-only folder) gives a read-only store: its values are there,
+    // progress is kept in memory and saved once writing works again. A folder that cannot be
+    // used at all gives a store kept in memory only. Each of these writes one line to `log`.
+    // Never throws for a bad file or folder.
     static std::unique_ptr<PrefsStore> open(const std::filesystem::path& dataDir, LogFunction log);
     // A store that never touches the disk.
     static std::unique_ptr<PrefsStore> inMemory();
@@ -48,11 +53,13 @@ public:
     void setFloat(std::string_view key, float value);
 
     // Writes every key changed since the last commit in one transaction; does nothing when no
-    // key changed. A failed commit is logged once and retried at the next commit.
+    // key changed. A failed commit is logged once and retried at the next commit; a read-only
+    // store tries to reopen for writing every kWriteRetryCommits commits. A file found damaged
+    // while saving is moved aside and every value written to a new one.
     void commit();
 
     // True while some write has not reached the database (before a commit, or after one failed).
-    bool hasUnsavedChanges() const { return db_ != nullptr && !dirty_.empty(); }
+    bool hasUnsavedChanges() const { return isPersistent() && !dirty_.empty(); }
 
     std::vector<PrefEntry> list() const;  // sorted by key
     // Removes every key, from memory and (committed at once) from the database.
@@ -70,15 +77,30 @@ public:
     WriteStats writeStats() const;
 
     // False when the store lives in memory only (inMemory(), or the data folder was unusable).
-    bool isPersistent() const { return db_ != nullptr; }
+    bool isPersistent() const { return db_ != nullptr || readOnly_; }
+    // True while the saved values could be read but not written.
+    bool isReadOnly() const { return readOnly_; }
+
+    static std::filesystem::path goodCopyPath(const std::filesystem::path& dataDir);
+    // How many commits a read-only store waits between attempts to write again (about a second).
+    static constexpr int kWriteRetryCommits = 60;
 
 private:
     using Value = std::variant<int, float>;
     struct Opened;  // a checked database, its prepared statement and its rows
 
     static Opened openDatabase(const std::filesystem::path& path);
-    PrefsStore(Opened opened, LogFunction log);
+    explicit PrefsStore(LogFunction log);
+    void adopt(Opened opened);
+    void load(const std::vector<PrefEntry>& entries);
     void write(std::string_view key, Value value);
+    void writeDirty();  // one transaction; throws SqliteError
+    void markAllDirty();
+    bool reopenForWriting();
+    void replaceDamagedFile(const std::string& reason);
+    void keepGoodCopy();
+    void openReadOnly(const std::string& reason);
+    void recover(const std::string& reason, const std::vector<PrefEntry>& intact);
 
     std::map<std::string, Value, std::less<>> values_;
     // Keys whose value differs from what the database last received.
@@ -87,8 +109,12 @@ private:
     std::unique_ptr<SqliteStatement> upsert_;  // declared after db_: finalised before the close
     LogFunction log_;
     WriteObserver observer_;
+    std::filesystem::path path_;  // prefs.db; empty for a store in memory only
     std::int64_t transactions_ = 0;
     bool commitFailing_ = false;  // so a full disk logs once, not every frame
+    bool readOnly_ = false;
+    int commitsUntilRetry_ = 0;
+    bool goodCopyFailing_ = false;
 };
 
 }  // namespace engine

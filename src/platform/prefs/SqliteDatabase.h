@@ -10,11 +10,18 @@ struct sqlite3;
 
 namespace engine {
 
-// Owns one SQLite connection (read-write, created if missing).
+// How a connection may use its file.
+enum class OpenMode {
+    ReadWrite,  // created if missing
+    ReadOnly,   // the file must exist; SQLite still needs its -shm for a file in WAL mode
+    Immutable,  // read-only, no locks and no -shm: for a folder that cannot be written at all
+};
+
+// Owns one SQLite connection.
 class SqliteDatabase {
 public:
     // Throws SqliteError when the file cannot be opened (a missing or read-only folder).
-    explicit SqliteDatabase(const std::filesystem::path& path);
+    explicit SqliteDatabase(const std::filesystem::path& path, OpenMode mode = OpenMode::ReadWrite);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -30,6 +37,9 @@ public:
     // Closing normally checkpoints the -wal into the main file and deletes it. A damaged file is
     // kept for a bug report exactly as it was found, so that step is skipped for it.
     void leaveFilesUntouchedOnClose();
+
+    // True when SQLite will not write the file through this connection.
+    bool isReadOnly() const;
 
     // Rows inserted, updated or deleted through this connection since it opened (SQLite's count).
     std::int64_t totalChanges() const;

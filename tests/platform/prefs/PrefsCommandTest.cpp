@@ -118,3 +118,18 @@ TEST(PrefsCommandStore, UnusableFolderFailsInsteadOfPretendingToSave) {
     EXPECT_EQ(result.code, 1);
     EXPECT_THAT(result.err, HasSubstr("no preferences store could be used"));
 }
+
+// The saved values are shown even where nothing can be written; a change is refused.
+TEST(PrefsCommandStore, UnwritableFolderStillListsButRefusesChanges) {
+    PrefsTestDir dir;
+    ASSERT_EQ(run({"set", "Level_Number", "2"}, dir.path()).code, 0);
+    blockSharedMemoryFile(dir.path());  // no room for SQLite's -shm file
+    const Result list = run({"list"}, dir.path());
+    EXPECT_EQ(list.code, 0) << list.err;
+    EXPECT_EQ(list.out, "Level_Number=2\n");
+    const Result set = run({"set", "Level_Number", "5"}, dir.path());
+    EXPECT_EQ(set.code, 1);
+    EXPECT_THAT(set.err, HasSubstr("could not be saved"));
+    std::filesystem::remove(dir.path() / "prefs.db-shm");  // room again
+    EXPECT_EQ(run({"get", "Level_Number"}, dir.path()).out, "2\n");
+}

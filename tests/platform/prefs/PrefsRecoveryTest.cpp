@@ -31,15 +31,16 @@ struct DamageCase {
     friend void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
     std::function<void(const std::filesystem::path& dir)> spoil;  // leaves a bad prefs.db in dir
     const char* reason;                                           // what the log line must say
+    int levelAfter;  // 9 where a store saved the key (and so its good copy) before the damage
 };
 
 class PrefsRecovery : public ::testing::TestWithParam<DamageCase> {};
 
-// The bad file is kept byte for byte under its new name, the log says what, where and that
-// defaults are used, and a new, empty, working database takes its place.
+// The bad file is kept byte for byte under its new name, the log says what, where and what the
+// values came from (the last good copy, else defaults), and a new, working database takes its place.
 }  // namespace
 
-TEST_P(PrefsRecovery, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
+TEST_P(PrefsRecovery, BadFileIsMovedAsideAndTheLastGoodValuesComeBack) {
     const DamageCase& c = GetParam();
     PrefsTestDir dir;
     c.spoil(dir.path());
@@ -51,7 +52,8 @@ TEST_P(PrefsRecovery, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
 
     ASSERT_NE(store, nullptr);
     EXPECT_TRUE(store->isPersistent());
-    EXPECT_TRUE(store->list().empty());
+    EXPECT_EQ(store->getInt("Level"), c.levelAfter);
+    EXPECT_EQ(store->list().size(), c.levelAfter ? 1u : 0u);
     const auto copies = damagedCopies(dir.path());
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_TRUE(std::regex_match(copies[0].filename().string(), std::regex(R"(prefs\.db\.damaged-\d{8}T\d{6}Z)")))
@@ -63,7 +65,7 @@ TEST_P(PrefsRecovery, BadFileIsMovedAsideAndTheStoreStartsEmpty) {
     EXPECT_THAT(log[0], HasSubstr(dir.db().string()));
     EXPECT_THAT(log[0], HasSubstr(c.reason));
     EXPECT_THAT(log[0], HasSubstr("moved it to " + copies[0].string()));
-    EXPECT_THAT(log[0], HasSubstr("default"));
+    EXPECT_THAT(log[0], HasSubstr(c.levelAfter ? "from the last good copy" : "default"));
 
     // The new database works like any other: a value saved now is there after reopening.
     store->setInt("Level", 1);
@@ -78,25 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PrefsRecovery,
     ::testing::Values(
         DamageCase{"Garbage", [](const auto& dir) { writeBytes(dir / "prefs.db", diaryBytes()); },
-                   "is not a SQLite database"},
+                   "is not a SQLite database", 0},
         DamageCase{"ForeignSchema",
                    [](const auto& dir) {
                        RawSqlite raw(dir / "prefs.db");
                        raw.exec("CREATE TABLE scores (name TEXT, points INTEGER); INSERT INTO scores VALUES ('tom', 3)");
                    },
-                   "table \"scores\""},
+                   "table \"scores\"", 0},
         DamageCase{"PrefsTableWithOtherColumns",
                    [](const auto& dir) {
                        RawSqlite raw(dir / "prefs.db");
                        raw.exec("CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER)");
                    },
-                   "columns (key, value), expected (key, kind, value)"},
+                   "columns (key, value), expected (key, kind, value, seal)", 0},
         DamageCase{"NewerSchemaVersion",
                    [](const auto& dir) {
                        makeStoreWithOneKey(dir);
-                       RawSqlite(dir / "prefs.db").exec("PRAGMA user_version = 2");
+                       RawSqlite(dir / "prefs.db").exec("PRAGMA user_version = 7");
                    },
-                   "schema version 2, expected 1"},
+                   "schema version 7, expected 2", 9},
         // The table's root page (page 2; the page size is 4096) overwritten: its type byte is no
         // longer a b-tree page type.
         DamageCase{"CorruptPage",
@@ -107,7 +109,16 @@ INSTANTIATE_TEST_SUITE_P(
                        std::fill(bytes.begin() + 4096, bytes.begin() + 8192, '\xEE');
                        writeBytes(dir / "prefs.db", bytes);
                    },
-                   "failed the integrity check"}),
+                   "failed the integrity check", 9},
+        // One changed byte in a CHECK: the file opened silently and then refused every float.
+        DamageCase{"ChangedCheckText",
+                   [](const auto& dir) {
+                       makeStoreWithOneKey(dir);
+                       RawSqlite raw(dir / "prefs.db");
+                       raw.exec("PRAGMA writable_schema = ON");
+                       raw.exec("UPDATE sqlite_master SET sql = replace(sql, '''float''', '''floaT''') WHERE name = 'prefs'");
+                   },
+                   "was made by", 9}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefsRecoveryFiles, WriteAheadLogTravelsWithTheDamagedFile) {

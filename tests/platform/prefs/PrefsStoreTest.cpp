@@ -285,27 +285,37 @@ TEST(PrefsStore, UnusableFolderFallsBackToMemoryAndSaysSo) {
     }
 }
 
-TEST(PrefsStore, RowsTheGameCannotReadAreSkippedAndTheRestLoads) {
+// A store written before rows carried seals opens with its values, skipping the rows the game
+// cannot read as it always did, and is rewritten in the current form.
+TEST(PrefsStore, FirstVersionStoreOpensWithItsValuesAndIsUpgraded) {
     PrefsTestDir dir;
     {
-        auto store = PrefsStore::open(dir.path(), nullptr);
-        store->setInt("Good", 1);
-    }
-    {
         RawSqlite raw(dir.db());
-        raw.exec("INSERT INTO prefs (key, kind, value) VALUES ('Text', 'int', 'lots'), ('Huge', 'int', 4294967296), "
-                 "('Word', 'float', 'fast')");
+        raw.exec("CREATE TABLE prefs ( key TEXT PRIMARY KEY NOT NULL, kind TEXT NOT NULL CHECK (kind IN ('int', 'float')),"
+                 " value NOT NULL) WITHOUT ROWID");
+        raw.exec("PRAGMA user_version = 1");
+        raw.exec("INSERT INTO prefs (key, kind, value) VALUES ('Good', 'int', 1), ('Speed', 'float', 2.5), "
+                 "('Text', 'int', 'lots'), ('Huge', 'int', 4294967296), ('Word', 'float', 'fast')");
     }
     LogLines log;
-    auto store = PrefsStore::open(dir.path(), log.sink());
-    EXPECT_EQ(store->getInt("Good"), 1);
-    EXPECT_FALSE(store->hasKey("Text"));
-    EXPECT_FALSE(store->hasKey("Huge"));  // 2^32 does not fit in an int
-    EXPECT_FALSE(store->hasKey("Word"));
-    ASSERT_EQ(log.lines.size(), 3u);
-    // Rows come in key order: Huge, Text, Word.
-    EXPECT_THAT(log.lines[0], HasSubstr("\"Huge\""));
-    EXPECT_THAT(log.lines[1], HasSubstr("\"Text\""));
-    EXPECT_THAT(log.lines[2], HasSubstr("\"Word\""));
-    EXPECT_TRUE(damagedCopies(dir.path()).empty()) << "not treated as a damaged file";
+    {
+        auto store = PrefsStore::open(dir.path(), log.sink());
+        EXPECT_EQ(store->getInt("Good"), 1);
+        EXPECT_EQ(store->getFloat("Speed"), 2.5f);
+        EXPECT_FALSE(store->hasKey("Text"));
+        EXPECT_FALSE(store->hasKey("Huge"));  // 2^32 does not fit in an int
+        EXPECT_FALSE(store->hasKey("Word"));
+        ASSERT_EQ(log.lines.size(), 3u);
+        // Rows come in key order: Huge, Text, Word.
+        EXPECT_THAT(log.lines[0], HasSubstr("\"Huge\""));
+        EXPECT_THAT(log.lines[1], HasSubstr("\"Text\""));
+        EXPECT_THAT(log.lines[2], HasSubstr("\"Word\""));
+        EXPECT_TRUE(damagedCopies(dir.path()).empty()) << "not treated as a damaged file";
+    }
+    EXPECT_EQ(RawSqlite(dir.db()).queryText("PRAGMA user_version"), "2");
+    log.lines.clear();
+    auto reopened = PrefsStore::open(dir.path(), log.sink());
+    EXPECT_EQ(reopened->getInt("Good"), 1);
+    EXPECT_EQ(reopened->getFloat("Speed"), 2.5f);
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }

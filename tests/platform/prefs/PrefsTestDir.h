@@ -52,3 +52,9 @@ inline std::vector<std::filesystem::path> damagedCopies(const std::filesystem::p
     std::sort(copies.begin(), copies.end());
     return copies;
 }
+
+// SQLite cannot create prefs.db-shm in `dir` (as on a full disk or in a read-only folder) while a
+// link to a missing folder stands in its place.
+inline void blockSharedMemoryFile(const std::filesystem::path& dir) {
+    std::filesystem::create_symlink("/nonexistent-pawruins-folder/shm", dir / "prefs.db-shm");
+}
