@@ -5,6 +5,7 @@
 #include "frontend/Loading.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
@@ -177,8 +178,7 @@ void VehicleSelection::Yes() {
   auto& prefs = engine().prefs();
   if (auto* p = PriceText.get()) p->setText(std::to_string(c->Price));
   // Not compared again: the confirmation only opens when the balance suffices.
-  const int cash = prefs.getInt(keys::Cash) - c->Price;
-  prefs.setInt(keys::Cash, cash);
+  const int cash = progress::addToSaved(prefs, keys::Cash, -static_cast<long long>(c->Price));
   showCash(cash);
   prefs.setInt(keys::boughtItem(arrayIndex), 1);
   prefs.setInt(keys::purchasedIndex(arrayIndex), 1);
@@ -258,8 +258,7 @@ void VehicleSelection::RewardSuccessfull() {
 
 void VehicleSelection::AdReward() {
   auto& prefs = engine().prefs();
-  const int cash = prefs.getInt(keys::Cash) + RewardedCoins;
-  prefs.setInt(keys::Cash, cash);
+  const int cash = progress::addToSaved(prefs, keys::Cash, RewardedCoins);
   showCash(cash);
   if (auto* t = RewardedText.get())
     t->setText("+" + std::to_string(RewardedCoins) + " coins! You now have " + std::to_string(cash) + ".");

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "frontend/SceneHelpers.h"
+#include "gameplay/LevelProgress.h"
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -178,8 +179,7 @@ void playerStoreManager::YNButton(const std::string& btnName) {
       auto& prefs = engine().prefs();
       setPriceShown(arrayIndex, false);
       prefs.setInt(keys::boughtItem(arrayIndex), 1);
-      const int cash = prefs.getInt(keys::Cash) - ItemPrice;
-      prefs.setInt(keys::Cash, cash);
+      const int cash = progress::addToSaved(prefs, keys::Cash, -static_cast<long long>(ItemPrice));
       if (auto* t = totalCashText.get()) t->setText(std::to_string(cash));  // bare, beside its coin icon
       frontend::setShown(buy_button, false, std::string(kWho) + ".buy_button");
       frontend::setShown(select_button, true, std::string(kWho) + ".select_button");

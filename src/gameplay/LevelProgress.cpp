@@ -1,5 +1,8 @@
 #include "gameplay/LevelProgress.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "gameplay/PrefKeys.h"
 #include "platform/prefs/PrefsStore.h"
 
@@ -13,18 +16,30 @@ void save(engine::PrefsStore& prefs, Advance& done, const std::string& key, int 
 
 }  // namespace
 
+int addSaturated(int value, long long delta) {
+  // |delta| is a price, a reward or a step, far inside ±2^62: the sum cannot overflow a long long.
+  const long long sum = static_cast<long long>(value) + std::clamp(delta, -(1LL << 40), 1LL << 40);
+  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+int addToSaved(engine::PrefsStore& prefs, const std::string& key, long long delta) {
+  const int value = addSaturated(prefs.getInt(key), delta);
+  prefs.setInt(key, value);
+  return value;
+}
+
 Advance advanceOnCompletion(engine::PrefsStore& prefs, int levelIndex, int levelCount) {
   Advance done;
   const int n = prefs.getInt(keys::Level_Number);
   const int c = prefs.getInt(keys::Level_Completed);
   if (n < c && c - n == 1) {
-    save(prefs, done, keys::Level_Completed, c + 1);
-    save(prefs, done, keys::Level_Number, n + 1);
+    save(prefs, done, keys::Level_Completed, addSaturated(c, 1));
+    save(prefs, done, keys::Level_Number, addSaturated(n, 1));
   }
   if (levelIndex < levelCount) {
     done.levelIndexStep = 1;
     save(prefs, done, keys::levelUnlocked(prefs.getInt(keys::SceneNumber), levelIndex + 1), 1);
-    save(prefs, done, keys::Level_Number, prefs.getInt(keys::Level_Number) + 1);
+    save(prefs, done, keys::Level_Number, addSaturated(prefs.getInt(keys::Level_Number), 1));
   }
   return done;
 }

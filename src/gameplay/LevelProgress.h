@@ -12,6 +12,12 @@ class PrefsStore;
 
 namespace progress {
 
+// Saved counters stop at the ends of the int range instead of wrapping: a balance at the top
+// plus a reward stays at the top, a level number at the top stays there.
+int addSaturated(int value, long long delta);
+// Adds `delta` to the int saved under `key` that way; returns what was saved.
+int addToSaved(engine::PrefsStore& prefs, const std::string& key, long long delta);
+
 // What a completion wrote, each key with the value it held before, so that Retry can put back
 // exactly that and no more.
 struct Advance {

@@ -23,7 +23,7 @@ void gameManager::onCreate() {
   if (prefs.getInt(keys::FirstPlay) == 0) prefs.setInt(keys::FirstPlay, 1);
   engine().time().setTimeScale(1);
   engine().time().setTargetFrameRate(60);
-  LevelNumber = prefs.getInt(keys::Level_Number) - 1;
+  LevelNumber = progress::addSaturated(prefs.getInt(keys::Level_Number), -1);
   // A damaged saved level number must not index past the records.
   const int last = AllLevelsData.empty() ? 0 : int(AllLevelsData.size()) - 1;
   if (LevelNumber < 0 || LevelNumber > last) {

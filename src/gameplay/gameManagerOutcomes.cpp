@@ -70,8 +70,7 @@ void gameManager::OnTotalCoinsCount() {
   if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(CoinsPicked));
   auto& prefs = engine().prefs();
   const int before = prefs.getInt(keys::Cash);
-  prefs.setInt(keys::Cash, before + CoinsPicked + 100);
-  TotalCoinsPicked = prefs.getInt(keys::Cash);
+  TotalCoinsPicked = progress::addToSaved(prefs, keys::Cash, static_cast<long long>(CoinsPicked) + 100);
   if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(TotalCoinsPicked));
   startSequence(CountCoinsUp(CoinsPicked, before, TotalCoinsPicked));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <map>
 #include <string>
@@ -150,6 +151,18 @@ TEST(GameManagerOutcome, FailureDialogSaysWhyTheLevelFailed) {
     g.until([&] { return g.dialog(3); });
     EXPECT_EQ(reason->text, c.shown);
   }
+}
+
+// A balance near the top stays at the top after a completion instead of wrapping negative.
+TEST(GameManagerOutcome, CoinsStopAtTheTopOfTheBalance) {
+  GameplayScene g({.levelNumber = 1});
+  g.t.engine.prefs().setInt(keys::Cash, std::numeric_limits<int>::max() - 50);
+  g.frames(2);
+  g.gm->OnLevelComplete();
+  g.until([&] { return g.dialog(1); });
+  EXPECT_EQ(g.pref(keys::Cash), std::numeric_limits<int>::max());
+  g.frames(120);  // the count runs up to the saved total
+  EXPECT_EQ(g.gm->TotalCoinsCountTxt->text, std::to_string(std::numeric_limits<int>::max()));
 }
 
 // Every saved int the store holds, missing keys reading 0, without the coin balance, which a

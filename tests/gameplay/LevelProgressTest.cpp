@@ -2,6 +2,7 @@
 // level buttons then show it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <string>
 
@@ -96,4 +97,39 @@ TEST(LevelProgress, RewardedUnlockOpensTheFirstLockedLevelOrIsNotOffered) {
   EXPECT_EQ(progress::nextLockedLevel(*prefs, 6), std::nullopt);
   EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), std::nullopt);
   EXPECT_EQ(prefs->getInt(keys::Level_Completed), 5);
+}
+
+// Every saved counter at the ends of the int range: sums stop there instead of wrapping (which
+// is also undefined behaviour that the sanitizer build reports).
+TEST(LevelProgress, SavedCountersStopAtTheEndsOfTheIntRange) {
+  constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+  struct Sum {
+    int saved;
+    long long delta;
+    int expected;
+  } sums[] = {
+      {kMax, 100, kMax},           // the balance at the top plus a completion
+      {kMax - 60, 100, kMax},      // crossing the top
+      {kMax - 100, 100, kMax},     // exactly the top
+      {kMin, -1, kMin},            // a level number at the bottom, minus one
+      {150, -200, -50},            // a price beyond a (damaged) balance goes below 0, as before
+      {5, 1LL << 50, kMax},        // a wild delta is held to the range too
+  };
+  for (const auto& s : sums) {
+    auto prefs = engine::PrefsStore::inMemory();
+    prefs->setInt(keys::Cash, s.saved);
+    EXPECT_EQ(progress::addToSaved(*prefs, keys::Cash, s.delta), s.expected) << s.saved << " + " << s.delta;
+    EXPECT_EQ(prefs->getInt(keys::Cash), s.expected);
+  }
+
+  auto store = engine::PrefsStore::inMemory();
+  store->setInt(keys::Level_Number, kMax);
+  store->setInt(keys::Level_Completed, kMax);
+  progress::advanceOnCompletion(*store, 3, 15);
+  EXPECT_EQ(store->getInt(keys::Level_Number), kMax);
+  // The frontier one ahead of the level number: both move, both stop at the top.
+  store->setInt(keys::Level_Number, kMax - 1);
+  progress::advanceOnCompletion(*store, 3, 15);
+  EXPECT_EQ(store->getInt(keys::Level_Completed), kMax);
+  EXPECT_EQ(store->getInt(keys::Level_Number), kMax);
 }
