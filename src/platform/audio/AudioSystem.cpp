@@ -333,6 +333,8 @@ void AudioSystem::cue(AudioEvent::Kind kind, const Source& s) const {
 }
 
 void AudioSystem::record(AudioEvent::Kind kind, const Source& s) {
+  // Drop the older half when the log is twice its limit: bounded, and cheap per event.
+  if (events_.size() >= 2 * kEventLogLimit) events_.erase(events_.begin(), events_.begin() + kEventLogLimit);
   events_.push_back(AudioEvent{kind, s.name});
 }
 

@@ -94,8 +94,10 @@ class AudioSystem {
   using CueObserver = std::function<void(AudioEvent::Kind kind, const std::string& sourceName, const std::string& clipName)>;
   void setCueObserver(CueObserver observer);
 
-  // Every play, stop, pause and unPause call, in order, plus the pauses and resumes that the
-  // listener causes on playing sources.
+  // The latest play, stop, pause and unPause calls, in order, plus the pauses and resumes that
+  // the listener causes on playing sources: at least the last kEventLogLimit of them, so a long
+  // session's log stays bounded.
+  static constexpr std::size_t kEventLogLimit = 1024;
   const std::vector<AudioEvent>& events() const { return events_; }
   void clearEvents() { events_.clear(); }
 

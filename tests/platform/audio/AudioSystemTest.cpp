@@ -260,6 +260,17 @@ TEST_F(SilentAudio, RecordsEveryPlayStopAndPause) {
   EXPECT_TRUE(audio->isPlaying(a));
 }
 
+// A long session (thousands of level retries) keeps only the latest calls, newest last.
+TEST_F(SilentAudio, EventLogStaysBoundedAndKeepsTheLatest) {
+  const SourceId s = source("Door");
+  const std::size_t calls = 20 * AudioSystem::kEventLogLimit + 3;
+  for (std::size_t i = 0; i < calls; ++i) i % 2 ? audio->stop(s) : audio->play(s);
+  EXPECT_GE(audio->events().size(), AudioSystem::kEventLogLimit);
+  EXPECT_LE(audio->events().size(), 2 * AudioSystem::kEventLogLimit);
+  // The last call (index calls - 1, even) was a play.
+  EXPECT_EQ(audio->events().back(), (AudioEvent{Kind::Play, "Door"}));
+}
+
 TEST_F(SilentAudio, BadCallsAreSkippedAndLogged) {
   const SourceId s = source("Gone");
   audio->destroySource(s);
