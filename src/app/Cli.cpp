@@ -10,8 +10,24 @@
 
 #include "app/Desktop.h"
 #include "app/PrefsCommand.h"
+#include "app/Replay.h"
 #include "app/Runner.h"
 #include "platform/services/PrintEvents.h"
+
+namespace {
+
+// Seconds that the frame count (seconds / frame time) can hold. CLI::Range alone lets NaN through.
+CLI::Validator secondsOfPlay() {
+  return CLI::Validator(
+      [](std::string& text) -> std::string {
+        double v = 0;
+        if (CLI::detail::lexical_cast(text, v) && v >= 0 && v <= Replay::kMaxSeconds) return {};
+        return "expected seconds from 0 to " + std::to_string(static_cast<long long>(Replay::kMaxSeconds)) + ", found \"" + text + "\"";
+      },
+      "SECONDS");
+}
+
+}  // namespace
 
 int runCommandLine(int argc, char** argv) {
   CLI::App app{"Paw Ruins: guide a stray cat through a ruined city.\n"
@@ -26,7 +42,7 @@ int runCommandLine(int argc, char** argv) {
   app.add_flag("--bare", o.bare, "With --scene: start the scene alone, without the long-lived controllers");
   app.add_option("--seed", o.seed, "Seed of the random numbers");
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
-  app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run")->check(CLI::NonNegativeNumber);
+  app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run (0 to 1000000)")->check(secondsOfPlay());
   app.add_option("--replay", o.replayFile, "Replay file of timed actions")->check(CLI::ExistingFile);
   app.add_flag("--trace", o.trace, "Print one line per event: [t=SECONDS] KIND details");
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
@@ -34,7 +50,8 @@ int runCommandLine(int argc, char** argv) {
   app.add_flag("--offline", o.offline, "Start with no network reachability");
   DesktopExtras extras;
   app.add_option("--screenshot", extras.screenshotFile, "Write a PNG of the window after --after seconds of play, then quit (offscreen when there is no display)");
-  app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2)")->check(CLI::NonNegativeNumber);
+  app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2, at most 1000000)")
+      ->check(secondsOfPlay());
   app.add_option("--bench-render", extras.benchTarget, "Print the median frame time of a scene, or of a level number in the gameplay scene");
   std::string autoplay;
   auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Let the bot play the level: --autoplay follows its route, --autoplay=fail its failure route")

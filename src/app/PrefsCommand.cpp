@@ -1,7 +1,7 @@
 #include "app/PrefsCommand.h"
 
-#include <charconv>
-#include <cmath>
+#include "app/PrefValueText.h"
+
 #include <optional>
 #include <string_view>
 
@@ -20,40 +20,17 @@ constexpr const char* kUsageText =
     "       pawruins prefs set-float KEY NUMBER\n"
     "       pawruins prefs reset\n";
 
-// The whole word must be the number: "12abc" and " 12" are refused, not read as 12.
-template <typename T>
-std::optional<T> parseWhole(const std::string& text, std::errc& error) {
-    T value{};
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    error = result.ec;
-    if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
-    return value;
-}
-
 std::optional<int> parseInt(const std::string& text, std::ostream& err) {
-    std::errc error{};
-    const auto value = parseWhole<int>(text, error);
-    if (!value) {
-        if (error == std::errc::result_out_of_range) {
-            err << "pawruins prefs set: \"" << text << "\" is out of range: expected an integer from -2147483648 to "
-                << "2147483647\n";
-        } else {
-            err << "pawruins prefs set: \"" << text << "\" is not an integer: expected whole digits such as 42 or -3 "
-                << "(use set-float for fractions)\n";
-        }
-    }
+    std::string why;
+    const auto value = parsePrefInt(text, why);
+    if (!value) err << "pawruins prefs set: " << why << "\n";
     return value;
 }
 
 std::optional<float> parseFloat(const std::string& text, std::ostream& err) {
-    std::errc error{};
-    const auto value = parseWhole<float>(text, error);
-    if (!value || !std::isfinite(*value)) {
-        err << "pawruins prefs set-float: \"" << text << "\" is not a usable number: expected a finite decimal "
-            << "such as 12.5, -0.25 or 1e3\n";
-        return std::nullopt;
-    }
+    std::string why;
+    const auto value = parsePrefFloat(text, why);
+    if (!value) err << "pawruins prefs set-float: " << why << "\n";
     return value;
 }
 

@@ -1,9 +1,13 @@
 #include "app/Replay.h"
 
+#include <cmath>
+#include <limits>
+
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
 
+#include "app/PrefValueText.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -34,7 +38,7 @@ const Syntax kSyntax[] = {
 bool parseNumber(const std::string& s, double& out) {
   char* end = nullptr;
   out = std::strtod(s.c_str(), &end);
-  return !s.empty() && end && *end == '\0';
+  return !s.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
 bool isInteger(const std::string& s) {
@@ -46,72 +50,164 @@ bool isInteger(const std::string& s) {
   return true;
 }
 
+// One line, at most `limit` bytes before its end; false at the end of the input or for a longer
+// line (`tooLong` then set).
+bool readLine(std::istream& in, std::string& line, std::size_t limit, bool& tooLong) {
+  line.clear();
+  tooLong = false;
+  std::streambuf* buf = in.rdbuf();
+  for (;;) {
+    const int c = buf->sbumpc();
+    if (c == std::char_traits<char>::eof()) return !line.empty();
+    if (c == '\n') return true;
+    if (line.size() == limit) {
+      tooLong = true;
+      return false;
+    }
+    line.push_back(static_cast<char>(c));
+  }
+}
+
+// Reads one line's action. Empty `why` and false: a blank or comment line.
+bool parseLine(std::string line, int n, ReplayAction& a, std::string& why) {
+  if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+  std::istringstream words(line);
+  std::vector<std::string> w;
+  for (std::string x; words >> x;) w.push_back(x);
+  if (w.empty()) return false;
+  a = ReplayAction{};
+  a.line = n;
+  if (!parseNumber(w[0], a.time) || a.time < 0 || a.time > Replay::kMaxSeconds) {
+    why = "expected the time in seconds first (0 to " + std::to_string(static_cast<long long>(Replay::kMaxSeconds)) + "), found \"" + w[0] + "\"";
+    return false;
+  }
+  if (w.size() < 2) return why = "expected an action after the time", false;
+  a.action = w[1];
+  a.args.assign(w.begin() + 2, w.end());
+  const Syntax* syn = nullptr;
+  for (auto& s : kSyntax)
+    if (a.action == s.action) syn = &s;
+  if (!syn) return why = "unknown action \"" + a.action + "\"", false;
+  if (int(a.args.size()) < syn->minArgs || int(a.args.size()) > syn->maxArgs)
+    return why = std::string("expected \"") + syn->usage + "\"", false;
+  double x, y;
+  if (a.action == "stick" && (!parseNumber(a.args[0], x) || !parseNumber(a.args[1], y) || std::fabs(x) > 1 || std::fabs(y) > 1))
+    return why = "stick takes two numbers from -1 to 1", false;
+  if (a.action == "net" && a.args[0] != "online" && a.args[0] != "carrier" && a.args[0] != "offline")
+    return why = "net takes online, carrier or offline", false;
+  if (a.action == "pref-set") {
+    // The same rules as `pawruins prefs set` and `set-float`.
+    std::string rule;
+    const bool ok = isInteger(a.args[1]) ? parsePrefInt(a.args[1], rule).has_value() : parsePrefFloat(a.args[1], rule).has_value();
+    if (!ok) return why = "pref-set takes a number as VALUE: " + rule, false;
+  }
+  if (a.action == "call" && a.args[0].find('.') == std::string::npos)
+    return why = "call takes TYPE.OPERATION, for example gameManager.OnLevelComplete", false;
+  if (a.action == "call" && a.args.size() == 2) {
+    double d;
+    std::string rule;
+    if (isInteger(a.args[1]) && !parsePrefInt(a.args[1], rule)) return why = "call ARG " + rule, false;
+    if (!isInteger(a.args[1]) && parseNumber(a.args[1], d) && !(std::fabs(d) <= std::numeric_limits<float>::max()))
+      return why = "call ARG \"" + a.args[1] + "\" is beyond the range of a number (about 3.4e38)", false;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool Replay::load(const std::string& path, std::string& error) {
-  std::ifstream in(path);
-  if (!in) {
+  auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+  if (!*in) {
     error = path + ": cannot be read";
     return false;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return parse(ss.str(), path, error);
+  file_ = path;
+  if (!check(*in, error)) return false;
+  // Read again from the start as the actions fall due.
+  in->clear();
+  in->seekg(0);
+  if (!*in) {
+    error = path + ": cannot be read a second time (not a regular file?)";
+    return false;
+  }
+  source_ = std::move(in);
+  return true;
 }
 
 bool Replay::parse(const std::string& text, const std::string& fileName, std::string& error) {
-  actions_.clear();
-  next_ = 0;
   file_ = fileName;
-  std::istringstream in(text);
+  std::istringstream checked(text);
+  if (!check(checked, error)) return false;
+  source_ = std::make_unique<std::istringstream>(text);
+  return true;
+}
+
+bool Replay::check(std::istream& in, std::string& error) {
+  source_.reset();
+  next_.reset();
+  lineNumber_ = 0;
+  lastTime_ = 0;
   std::string line;
-  int n = 0;
-  while (std::getline(in, line)) {
-    ++n;
-    if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
-    std::istringstream words(line);
-    std::vector<std::string> w;
-    for (std::string x; words >> x;) w.push_back(x);
-    if (w.empty()) continue;
+  std::uintmax_t bytes = 0;
+  bool tooLong = false;
+  bool any = false;
+  for (int n = 1;; ++n) {
+    const bool got = readLine(in, line, kMaxLineBytes, tooLong);
     auto fail = [&](const std::string& why) {
-      error = fileName + ":" + std::to_string(n) + ": " + why;
+      error = file_ + ":" + std::to_string(n) + ": " + why;
       return false;
     };
+    if (tooLong) return fail("line longer than " + std::to_string(kMaxLineBytes) + " bytes; a replay line is one short action");
+    if (!got) break;
+    bytes += line.size() + 1;
+    if (bytes > kMaxFileBytes) {
+      return fail("the replay is longer than " + std::to_string(kMaxFileBytes >> 20) + " MiB; split it or leave out what it repeats");
+    }
     ReplayAction a;
-    a.line = n;
-    if (!parseNumber(w[0], a.time) || a.time < 0)
-      return fail("expected the time in seconds first, found \"" + w[0] + "\"");
-    if (w.size() < 2) return fail("expected an action after the time");
-    a.action = w[1];
-    a.args.assign(w.begin() + 2, w.end());
-    const Syntax* syn = nullptr;
-    for (auto& s : kSyntax)
-      if (a.action == s.action) syn = &s;
-    if (!syn) return fail("unknown action \"" + a.action + "\"");
-    if (int(a.args.size()) < syn->minArgs || int(a.args.size()) > syn->maxArgs)
-      return fail(std::string("expected \"") + syn->usage + "\"");
-    double tmp;
-    if (a.action == "stick" && (!parseNumber(a.args[0], tmp) || !parseNumber(a.args[1], tmp)))
-      return fail("stick takes two numbers from -1 to 1");
-    if (a.action == "net" && a.args[0] != "online" && a.args[0] != "carrier" && a.args[0] != "offline")
-      return fail("net takes online, carrier or offline");
-    if (a.action == "pref-set" && !parseNumber(a.args[1], tmp)) return fail("pref-set takes a number as VALUE");
-    if (a.action == "call" && a.args[0].find('.') == std::string::npos)
-      return fail("call takes TYPE.OPERATION, for example gameManager.OnLevelComplete");
-    if (!actions_.empty() && a.time < actions_.back().time)
-      return fail("times must not go backwards (the line before is at " + std::to_string(actions_.back().time) + " s)");
-    actions_.push_back(std::move(a));
+    std::string why;
+    if (!parseLine(line, n, a, why)) {
+      if (!why.empty()) return fail(why);
+      continue;
+    }
+    if (any && a.time < lastTime_)
+      return fail("times must not go backwards (the line before is at " + std::to_string(lastTime_) + " s)");
+    lastTime_ = a.time;
+    any = true;
   }
   return true;
+}
+
+std::optional<ReplayAction> Replay::readAction() {
+  if (!source_) return std::nullopt;
+  std::string line;
+  bool tooLong = false;
+  bool changed = false;
+  while (readLine(*source_, line, kMaxLineBytes, tooLong)) {
+    ++lineNumber_;
+    ReplayAction a;
+    std::string why;
+    if (parseLine(line, lineNumber_, a, why)) return a;
+    if (!why.empty()) {
+      changed = true;
+      break;
+    }
+  }
+  if (changed || tooLong || source_->bad())
+    engine::logError(file_ + ":" + std::to_string(lineNumber_ + (tooLong ? 1 : 0)) +
+                     ": the replay changed while it was played; its remaining actions are skipped");
+  source_.reset();
+  return std::nullopt;
 }
 
 int Replay::applyDue(engine::Engine& engine, double realTime, const ReplayHandlers& handlers) {
   for (auto& k : releaseNextFrame_) engine.input().releaseKey(k);
   releaseNextFrame_.clear();
   int applied = 0;
-  while (next_ < actions_.size() && actions_[next_].time <= realTime + 1e-9) {
-    apply(engine, actions_[next_], handlers);
-    ++next_;
+  for (;;) {
+    if (!next_) next_ = readAction();
+    if (!next_ || next_->time > realTime + 1e-9) break;
+    apply(engine, *next_, handlers);
+    next_.reset();
     ++applied;
   }
   return applied;
@@ -137,10 +233,11 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
                                     : v == "carrier" ? engine::Reachability::Carrier
                                                      : engine::Reachability::LocalNetwork);
   } else if (a.action == "pref-set") {
+    std::string unused;  // checked when the replay was loaded
     if (isInteger(a.args[1]))
-      engine.prefs().setInt(a.args[0], std::atoi(a.args[1].c_str()));
+      engine.prefs().setInt(a.args[0], parsePrefInt(a.args[1], unused).value_or(0));
     else
-      engine.prefs().setFloat(a.args[0], float(std::atof(a.args[1].c_str())));
+      engine.prefs().setFloat(a.args[0], parsePrefFloat(a.args[1], unused).value_or(0));
   } else if (a.action == "call") {
     const std::string& target = a.args[0];
     const auto dot = target.find('.');
@@ -162,9 +259,10 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
     if (a.args.size() == 2) {
       const std::string& v = a.args[1];
       double d;
+      std::string unused;  // checked when the replay was loaded
       if (isInteger(v)) {
         kind = engine::ArgKind::Int;
-        arg.i = std::atoi(v.c_str());
+        arg.i = parsePrefInt(v, unused).value_or(0);
       } else if (parseNumber(v, d)) {
         kind = engine::ArgKind::Float;
         arg.f = float(d);

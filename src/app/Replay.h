@@ -1,4 +1,8 @@
 #pragma once
+#include <cstdint>
+#include <istream>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,20 +17,31 @@ struct ReplayAction {
   std::vector<std::string> args;
 };
 
+// Checked whole when it is loaded, then read a line at a time as the actions fall due, so a
+// replay of millions of lines costs no more memory than one of ten.
 class Replay {
  public:
+  static constexpr std::size_t kMaxLineBytes = 4096;
+  static constexpr std::uintmax_t kMaxFileBytes = 256ull << 20;  // 256 MiB: about 20 million lines
+  static constexpr double kMaxSeconds = 1e6;                    // about 11.5 days
+
   // False with a message naming the file and line of the first bad line.
   bool parse(const std::string& text, const std::string& fileName, std::string& error);
   bool load(const std::string& path, std::string& error);
-  const std::vector<ReplayAction>& actions() const { return actions_; }
-  double lastTime() const { return actions_.empty() ? 0 : actions_.back().time; }
+  double lastTime() const { return lastTime_; }
   // Applies every action due at `realTime` (in order), returning the number applied.
   int applyDue(engine::Engine& engine, double realTime, const ReplayHandlers& handlers);
 
  private:
+  bool check(std::istream& in, std::string& error);
+  // The next action of the source, or nothing at its end (or if it changed since the check).
+  std::optional<ReplayAction> readAction();
   void apply(engine::Engine& engine, const ReplayAction& a, const ReplayHandlers& handlers);
-  std::vector<ReplayAction> actions_;
+
+  std::unique_ptr<std::istream> source_;
+  std::optional<ReplayAction> next_;
+  int lineNumber_ = 0;
+  double lastTime_ = 0;
   std::vector<std::string> releaseNextFrame_;
-  std::size_t next_ = 0;
   std::string file_;
 };

@@ -139,7 +139,8 @@ void readEntries(SqliteDatabase& db, bool sealed, LoadedPrefs& loaded) {
             entry.type = PrefType::Int;
             entry.intValue = static_cast<int>(rows.columnInt64(2));
         } else if (kind == "float" && (rows.columnIsReal(2) || rows.columnIsInteger(2)) &&
-                   std::fabs(rows.columnDouble(2)) <= std::numeric_limits<float>::max()) {
+                   (std::isinf(rows.columnDouble(2)) || std::fabs(rows.columnDouble(2)) <= std::numeric_limits<float>::max())) {
+            // Infinity is a float the game may write; a finite double past a float's range is not.
             entry.type = PrefType::Float;
             entry.floatValue = static_cast<float>(rows.columnDouble(2));
         } else {

@@ -7,7 +7,7 @@
 
 TEST(Replay, BadLinesAreReportedWithTheirLineNumber) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* expected;
   };
   const Case cases[] = {
@@ -18,6 +18,14 @@ TEST(Replay, BadLinesAreReportedWithTheirLineNumber) {
       {"2 key-down W\n1 key-up W\n", "r.txt:2: times must not go backwards"},
       {"1 call gameManager\n", "r.txt:1: call takes TYPE.OPERATION"},
       {"1 pref-set Cash lots\n", "r.txt:1: pref-set takes a number"},
+      // Values follow the rules of `pawruins prefs set`: no wrapping through atoi, no inf in a key.
+      {"1 pref-set Cash 99999999999\n", "r.txt:1: pref-set takes a number as VALUE: \"99999999999\" is out of range"},
+      {"1 pref-set Speed 1e40\n", "r.txt:1: pref-set takes a number as VALUE: \"1e40\" is not a usable number"},
+      {"1 call gameManager.Go 99999999999\n", "r.txt:1: call ARG \"99999999999\" is out of range"},
+      {"1 call gameManager.Go 1e300\n", "r.txt:1: call ARG \"1e300\" is beyond the range"},
+      {"1e308 key-tap Escape\n", "r.txt:1: expected the time in seconds first (0 to 1000000)"},
+      {"1 stick 1e300 0\n", "r.txt:1: stick takes two numbers from -1 to 1"},
+      {"1 key-tap Escape\n2 click /A" + std::string(5000, 'a') + "\n", "r.txt:2: line longer than 4096 bytes"},
   };
   for (const auto& c : cases) {
     Replay r;
@@ -46,4 +54,12 @@ TEST(Replay, ActionsApplyWhenTheirTimeComes) {
   EXPECT_TRUE(sawPress && sawRelease) << "key-tap presses in one frame and releases in the next";
   EXPECT_FALSE(t.engine.device().online());
   EXPECT_EQ(t.engine.prefs().getInt("Cash"), 250);
+}
+
+// An endless device file is refused at its first overlong line instead of being read whole.
+TEST(Replay, EndlessInputIsRefusedWithoutReadingItAll) {
+  Replay r;
+  std::string err;
+  EXPECT_FALSE(r.load("/dev/zero", err));
+  EXPECT_NE(err.find("/dev/zero:1: line longer than 4096 bytes"), std::string::npos) << err;
 }
