@@ -1,4 +1,5 @@
 #include "app/Desktop.h"
+#include "app/PrefValueText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -55,6 +56,11 @@ int runBench(RunOptions o, const std::string& target) {
   const std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("pawruins-bench-" + std::to_string(::getpid()));
   o.dataDir = scratch;
   o.offline = true;
+  std::string why;
+  if (isNumber(target) && !parsePrefInt(target, why)) {
+    std::fprintf(stderr, "pawruins: --bench-render: level %s\n", why.c_str());
+    return 1;
+  }
   if (isNumber(target)) {
     o.scene = "06_GamePlay";
   } else {
@@ -74,7 +80,7 @@ int runBench(RunOptions o, const std::string& target) {
     return 1;
   }
   if (isNumber(target)) {
-    e->prefs().setInt("Level_Number", std::atoi(target.c_str()));
+    e->prefs().setInt("Level_Number", *parsePrefInt(target, why));
     e->flushPrefs();
   }
   rt->attach(*e);

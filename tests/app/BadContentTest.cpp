@@ -68,6 +68,11 @@ std::vector<Case> cases() {
       {"float field past a float", "", "", sceneWith(R"({"type": "Animator", "fields": {"speed": -1e39}})"),
        "/objects/0/components/0/fields/speed: expected a number within"},
       {"layer past an int", "", "", R"({"objects": [{"name": "A", "layer": 1e30}]})", "/objects/0/layer: expected an integer from 0 to 31"},
+      // 4294967305 wraps to 9 in an int: it must be refused, not read as layer 9.
+      {"collider layer past an int", "", "", sceneWith(R"({"type": "BoxCollider", "fields": {"collisionLayer": 4294967305}})"),
+       "/objects/0/components/0/fields/collisionLayer: expected a layer from 0 to 31"},
+      {"listened layer past an int", "", "", sceneWith(R"({"type": "BoxCollider", "fields": {"listensTo": [4294967297]}})"),
+       "/objects/0/components/0/fields/listensTo/0: expected a layer from 0 to 31"},
       {"prefab past a double", "prefabs/p.json", R"({"name": "P", "position": [0, 1e999, 0]})", R"({"objects": [{"prefab": "prefabs/p.json"}]})",
        "prefabs/p.json: [json.exception.out_of_range.406]"},
       {"cutscene past a double", "cutscenes/c.json", R"({"duration": 1e400, "tracks": []})", sceneWith(cutscene),

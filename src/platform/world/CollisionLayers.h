@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/core/JsonNumbers.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/PhysicsTypes.h"
 
@@ -24,9 +25,9 @@ template <>
 struct FieldCodec<CollisionLayer> {
   static std::string label() { return "a layer from 0 to 31, or -1 for the object's layer"; }
   static void read(CollisionLayer& out, const Json& v, LoadContext& ctx, const std::string& ptr) {
-    if (!v.is_number_integer() || v.get<int>() < -1 || v.get<int>() > 31)
-      return ctx.error(ptr, "expected " + label() + ", found " + describeJson(v));
-    out.value = v.get<int>();
+    const auto layer = jsonInteger(v, -1, 31);
+    if (!v.is_number_integer() || !layer) return ctx.error(ptr, "expected " + label() + ", found " + describeJson(v));
+    out.value = static_cast<int>(*layer);
   }
 };
 
@@ -37,9 +38,10 @@ struct FieldCodec<LayerMask> {
     if (!v.is_array()) return ctx.error(ptr, "expected " + label() + ", found " + describeJson(v));
     out.bits = 0;
     for (std::size_t i = 0; i < v.size(); ++i) {
-      if (!v[i].is_number_integer() || v[i].get<int>() < 0 || v[i].get<int>() > 31)
+      const auto layer = jsonInteger(v[i], 0, 31);
+      if (!v[i].is_number_integer() || !layer)
         return ctx.error(ptr + "/" + std::to_string(i), "expected a layer from 0 to 31, found " + describeJson(v[i]));
-      out.bits |= 1u << v[i].get<int>();
+      out.bits |= 1u << *layer;
     }
   }
 };
