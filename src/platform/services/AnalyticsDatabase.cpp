@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/prefs/SqliteError.h"
+
 namespace engine {
 namespace {
 
@@ -47,36 +49,57 @@ bool exec(sqlite3* db, const char* sql, std::string& error) {
   return true;
 }
 
+// What the last failed call on `db` says about the file.
+AnalyticsDatabase::Failure failureOf(sqlite3* db) {
+  const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+  return SqliteError(code, "").isEnvironmental() ? AnalyticsDatabase::Failure::Unavailable
+                                                 : AnalyticsDatabase::Failure::Damaged;
+}
+
 // Opens the file and checks that it is a sound database with our table; creates the table in a
 // new file.
-RawDb openChecked(const std::filesystem::path& file, int flags, std::string& error) {
+RawDb openChecked(const std::filesystem::path& file, int flags, std::string& error,
+                  AnalyticsDatabase::Failure& failure) {
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(file.c_str(), &raw, flags, nullptr);
   RawDb db(raw);
+  failure = AnalyticsDatabase::Failure::Unavailable;
   if (rc != SQLITE_OK) {
     error = lastError(raw);
+    if (!SqliteError(rc, "").isEnvironmental()) failure = AnalyticsDatabase::Failure::Damaged;
     return nullptr;
   }
   sqlite3_extended_result_codes(raw, 1);
+  auto fail = [&] {
+    failure = failureOf(raw);
+    return nullptr;
+  };
   const bool writing = (flags & SQLITE_OPEN_READWRITE) != 0;
-  if (writing && !exec(raw, "PRAGMA journal_mode=WAL", error)) return nullptr;
-  if (writing && !exec(raw, "PRAGMA synchronous=NORMAL", error)) return nullptr;
-  if (writing && !exec(raw, kSchema, error)) return nullptr;
+  if (writing && !exec(raw, "PRAGMA journal_mode=WAL", error)) return fail();
+  if (writing && !exec(raw, "PRAGMA synchronous=NORMAL", error)) return fail();
+  if (writing && !exec(raw, kSchema, error)) return fail();
   Statement check = prepare(raw, "PRAGMA quick_check(1)", error);
-  if (!check) return nullptr;
+  if (!check) return fail();
   if (sqlite3_step(check.get()) != SQLITE_ROW) {
     error = lastError(raw);
-    return nullptr;
+    return fail();
   }
   const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
   if (!verdict || std::string(verdict) != "ok") {
     error = fmt::format("integrity check failed: {}", verdict ? verdict : "no answer");
+    failure = AnalyticsDatabase::Failure::Damaged;
     return nullptr;
   }
   // An events table of another shape counts as damaged too.
   if (!prepare(raw, "SELECT id, time, session, kind, name, fields FROM events LIMIT 0", error))
-    return nullptr;
+    return fail();
   return db;
+}
+
+std::filesystem::path withSuffix(const std::filesystem::path& file, const char* suffix) {
+  std::filesystem::path extended = file;
+  extended += suffix;
+  return extended;
 }
 
 std::filesystem::path asideName(const std::filesystem::path& file) {
@@ -88,19 +111,17 @@ std::filesystem::path asideName(const std::filesystem::path& file) {
   }
 }
 
-void moveAside(const std::filesystem::path& file, const std::filesystem::path& aside) {
-  std::error_code ec;
+// Never deletes: when the file cannot be renamed it stays where it is, and false is returned.
+bool moveAside(const std::filesystem::path& file, const std::filesystem::path& aside,
+               std::error_code& ec) {
   std::filesystem::rename(file, aside, ec);
-  if (ec) std::filesystem::remove(file, ec);
-  // The journal files belong to the damaged copy.
+  if (ec) return false;
+  // The journal files belong to the damaged copy; a missing one is no failure.
   for (const char* suffix : {"-wal", "-shm"}) {
-    std::filesystem::path extra = file;
-    extra += suffix;
-    std::filesystem::path extraAside = aside;
-    extraAside += suffix;
-    std::filesystem::rename(extra, extraAside, ec);
-    if (ec) std::filesystem::remove(extra, ec);
+    std::error_code ignored;
+    std::filesystem::rename(withSuffix(file, suffix), withSuffix(aside, suffix), ignored);
   }
+  return true;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -114,24 +135,39 @@ std::string columnText(sqlite3_stmt* statement, int column) {
 void AnalyticsDatabase::Close::operator()(sqlite3* db) const { sqlite3_close(db); }
 
 std::optional<AnalyticsDatabase> AnalyticsDatabase::openForWriting(
-    const std::filesystem::path& file, std::string& note, std::string& error) {
+    const std::filesystem::path& file, std::string& note, std::string& error, Failure* failure) {
   note.clear();
   error.clear();
+  Failure why = Failure::Unavailable;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
   constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const char* const parts[] = {"", "-wal", "-shm"};
+  bool had[3];
+  for (int i = 0; i < 3; ++i) had[i] = std::filesystem::exists(std::filesystem::symlink_status(withSuffix(file, parts[i]), ec));
+  const bool existed = had[0];
   std::string firstError;
-  if (RawDb db = openChecked(file, flags, firstError)) return AnalyticsDatabase(db.release());
-  if (std::filesystem::exists(file, ec)) {
+  if (RawDb db = openChecked(file, flags, firstError, why)) return AnalyticsDatabase(db.release());
+  if (existed && why == Failure::Damaged) {
     const std::filesystem::path aside = asideName(file);
-    moveAside(file, aside);
+    if (!moveAside(file, aside, ec)) {
+      error = fmt::format("{}: damaged ({}) and it cannot be moved aside ({}); it is left as it is",
+                          file.string(), firstError, ec.message());
+      if (failure) *failure = Failure::Damaged;
+      return std::nullopt;
+    }
     note = fmt::format("{}: damaged ({}); moved to {} and started a new one", file.string(),
                        firstError, aside.filename().string());
-    if (RawDb db = openChecked(file, flags, error)) return AnalyticsDatabase(db.release());
+    if (RawDb db = openChecked(file, flags, error, why)) return AnalyticsDatabase(db.release());
   } else {
     error = firstError;
+    // What this attempt made and cannot use (a full disk) goes again: no empty files left behind.
+    for (int i = 0; i < 3; ++i)
+      if (!had[i]) std::filesystem::remove(withSuffix(file, parts[i]), ec);
   }
-  error = fmt::format("{}: cannot be created: {}", file.string(), error);
+  if (failure) *failure = why;
+  error = fmt::format("{}: {}: {}", file.string(),
+                      existed ? "cannot be written now" : "cannot be created", error);
   return std::nullopt;
 }
 
@@ -144,18 +180,24 @@ std::optional<AnalyticsDatabase> AnalyticsDatabase::openForReading(
     return std::nullopt;
   }
   std::string why;
-  if (RawDb db = openChecked(file, SQLITE_OPEN_READONLY, why)) return AnalyticsDatabase(db.release());
+  Failure ignored;
+  if (RawDb db = openChecked(file, SQLITE_OPEN_READONLY, why, ignored)) return AnalyticsDatabase(db.release());
   error = fmt::format("{}: cannot be read: {}", file.string(), why);
   return std::nullopt;
 }
 
-bool AnalyticsDatabase::append(const std::vector<AnalyticsEvent>& events, std::string& error) {
+bool AnalyticsDatabase::append(const std::vector<AnalyticsEvent>& events, std::string& error,
+                               Failure* failure) {
   if (events.empty()) return true;
   sqlite3* db = db_.get();
-  if (!exec(db, "BEGIN", error)) return false;
+  if (!exec(db, "BEGIN", error)) {
+    if (failure) *failure = failureOf(db);
+    return false;
+  }
   Statement insert = prepare(
       db, "INSERT INTO events(time, session, kind, name, fields) VALUES(?1, ?2, ?3, ?4, ?5)", error);
   bool ok = insert != nullptr;
+  Failure why = ok ? Failure::Unavailable : failureOf(db);
   for (std::size_t i = 0; ok && i < events.size(); ++i) {
     const AnalyticsEvent& e = events[i];
     const std::string fields = encodeFields(e.fields);
@@ -167,12 +209,15 @@ bool AnalyticsDatabase::append(const std::vector<AnalyticsEvent>& events, std::s
     sqlite3_bind_text(s, 5, fields.data(), static_cast<int>(fields.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(s) != SQLITE_DONE) {
       error = lastError(db);
+      why = failureOf(db);
       ok = false;
     }
     sqlite3_reset(s);
   }
   insert.reset();
   if (ok && exec(db, "COMMIT", error)) return true;
+  if (ok) why = failureOf(db);  // the COMMIT failed; read before the rollback sets its own code
+  if (failure) *failure = why;
   std::string ignored;
   exec(db, "ROLLBACK", ignored);
   return false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -102,15 +103,24 @@ std::string LocalAnalyticsClient::remoteValue(const std::string& key,
 
 bool LocalAnalyticsClient::ensureDatabase() {
   if (db_) return true;
+  if (now_ + kTimeSlack < retryAt_) return false;
   std::string note;
   std::string error;
   db_ = AnalyticsDatabase::openForWriting(dataDir_ / kDatabaseFile, note, error);
   if (!note.empty()) logWarning("analytics: " + note);
-  if (!db_ && !dbFailed_) {
-    logError(fmt::format("analytics: {}; events stay queued in memory", error));
-    dbFailed_ = true;
-  }
+  if (!db_) waitToRetry(error);
   return db_.has_value();
+}
+
+// The disk is full, the folder read-only, or a damaged file will not move: trying again every
+// frame would cost every frame, so the tries spread out, and the trouble is said once.
+void LocalAnalyticsClient::waitToRetry(const std::string& error) {
+  if (!writeFailing_) {
+    logError(fmt::format("analytics: {}; events stay queued in memory and saving is retried", error));
+  }
+  writeFailing_ = true;
+  retryDelay_ = std::clamp(retryDelay_ * 2, kFirstRetrySeconds, kLongestRetrySeconds);
+  retryAt_ = now_ + retryDelay_;
 }
 
 void LocalAnalyticsClient::update(double realSeconds) {
@@ -118,15 +128,21 @@ void LocalAnalyticsClient::update(double realSeconds) {
 
   if (!queue_.empty() && ensureDatabase()) {
     std::string error;
-    if (db_->append(queue_, error)) {
+    AnalyticsDatabase::Failure failure = AnalyticsDatabase::Failure::Damaged;
+    if (db_->append(queue_, error, &failure)) {
+      if (writeFailing_) logInfo(fmt::format("analytics: saving works again; wrote {} queued events", queue_.size()));
       queue_.clear();
-      appendFailing_ = false;
+      writeFailing_ = false;
+      retryDelay_ = 0;
+    } else if (failure == AnalyticsDatabase::Failure::Unavailable) {
+      // A full disk: the file is fine and keeps its handle; the events wait.
+      waitToRetry(fmt::format("{}: {}", (dataDir_ / kDatabaseFile).string(), error));
     } else {
       // Possibly damaged under us: drop the handle so the next update reopens, which moves a
       // damaged file aside. The events stay queued.
-      if (!appendFailing_)
+      if (!writeFailing_)
         logWarning(fmt::format("analytics: {}: {}", (dataDir_ / kDatabaseFile).string(), error));
-      appendFailing_ = true;
+      writeFailing_ = true;
       db_.reset();
     }
   }

@@ -19,7 +19,8 @@ struct LocalAnalyticsSettings {
 
 // Keeps analytics on the device: events are queued in analytics.db in the data folder and
 // remote values come from remote_config.json there. Events are committed once per update, in one
-// transaction, and stay queued in memory while the database cannot be written.
+// transaction, and stay queued in memory while the database cannot be written (a full disk is
+// told from a damaged file: only the latter is moved aside).
 class LocalAnalyticsClient final : public AnalyticsClient {
  public:
   LocalAnalyticsClient(std::filesystem::path dataDir, std::string sessionId,
@@ -61,6 +62,7 @@ class LocalAnalyticsClient final : public AnalyticsClient {
 
   void record(std::string kind, std::string name, EventParams fields);
   bool ensureDatabase();
+  void waitToRetry(const std::string& error);
   RemoteValues readRemoteConfig() const;
 
   std::filesystem::path dataDir_;
@@ -71,8 +73,11 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   std::optional<double> initDue_;
   std::vector<AnalyticsEvent> queue_;
   std::optional<AnalyticsDatabase> db_;
-  bool dbFailed_ = false;       // reported once; retried on later updates
-  bool appendFailing_ = false;  // reported once per run of failures
+  bool writeFailing_ = false;  // reported once per run of failures
+  double retryDelay_ = 0.0;    // real seconds between tries while the disk is in the way
+  double retryAt_ = 0.0;
+  static constexpr double kFirstRetrySeconds = 1.0;
+  static constexpr double kLongestRetrySeconds = 30.0;
   static constexpr std::size_t kMaxQueued = 10000;
   std::vector<RemoteRequest> remoteRequests_;
   RemoteValues remoteValues_;

@@ -5,10 +5,12 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <tuple>
 
+#include "platform/core/Log.h"
 #include "platform/services/AnalyticsDatabase.h"
 #include "platform/services/ScratchDir.h"
 
@@ -139,6 +141,61 @@ TEST(LocalAnalyticsClient, EventsWaitInMemoryWhileTheDataFolderCannotBeWritten) 
   client.update(0.1);
   client.update(0.2);
   EXPECT_EQ(client.queuedEvents(), 1u);
+}
+
+// The log lines the engine writes while one of these lives.
+struct CapturedLog {
+  std::vector<std::string> lines;
+  CapturedLog() { setLogSink([this](const std::string& line) { lines.push_back(line); }); }
+  ~CapturedLog() { setLogSink(nullptr); }
+};
+
+std::vector<std::string> fileNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& item : std::filesystem::directory_iterator(dir)) names.push_back(item.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// No room for SQLite's -shm file, as on a full disk (here a link to a missing folder stands in
+// its way). Two minutes at 60 frames a second, an event every 10 s, then the way clears.
+void playTwoMinutesBlocked(const std::filesystem::path& dir, bool withSavedFile) {
+  if (withSavedFile) {
+    LocalAnalyticsClient earlier(dir, "earlier");
+    earlier.customEvent("Saved");
+    earlier.update(0.1);
+  }
+  std::filesystem::create_symlink("/nonexistent-pawruins-folder/shm", dir / "analytics.db-shm");
+  const auto before = fileNames(dir);
+  CapturedLog log;
+  LocalAnalyticsClient client(dir, "s");
+  double t = 0;
+  for (int frame = 0; frame <= 120 * 60; ++frame) {
+    t = frame / 60.0;
+    if (frame % 600 == 0) client.customEvent("Tick");
+    client.update(t);
+  }
+  EXPECT_EQ(client.queuedEvents(), 13u);
+  EXPECT_EQ(fileNames(dir), before) << "nothing moved aside, no file made";
+  ASSERT_EQ(log.lines.size(), 1u) << "said once: " << ::testing::PrintToString(log.lines);
+  EXPECT_THAT(log.lines[0], ::testing::HasSubstr("retried"));
+
+  std::filesystem::remove(dir / "analytics.db-shm");  // room again
+  for (int frame = 1; frame <= 31 * 60 && client.queuedEvents() > 0; ++frame) client.update(t + frame / 60.0);
+  EXPECT_EQ(client.queuedEvents(), 0u) << "saved within the longest wait";
+  EXPECT_THAT(log.lines.back(), ::testing::HasSubstr("works again"));
+  const auto events = readBack(dir);
+  ASSERT_EQ(events.size(), withSavedFile ? 14u : 13u);
+  EXPECT_EQ(events.front().name, withSavedFile ? "Saved" : "Tick");
+  EXPECT_EQ(events.back().name, "Tick");
+}
+
+TEST(LocalAnalyticsClient, FullDiskIsNotDamageTheQueueStaysAndSavingResumes) {
+  for (const bool withSavedFile : {true, false}) {
+    SCOPED_TRACE(withSavedFile ? "a queue saved before" : "no queue yet");
+    testing::ScratchDir dir;
+    playTwoMinutesBlocked(dir.path(), withSavedFile);
+  }
 }
 
 struct RemoteCase {
