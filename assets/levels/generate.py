@@ -577,7 +577,7 @@ def laser(L, name, x_emit, x_stop, z, y=0.6, facing_left=True):
         sound("Hum", "laser_hum", 0.6, loop=True, awake=True, reach=6, near=1)]})
     L.add("CrossingLines", {"name": name, "position": L.p([(x0 + x1) / 2, y, z]), "scale": r2([x1 - x0, 0.25, 0.25]), "components": [
         {"type": "BoxCollider", "fields": dict(isTrigger=True, **CAT_ONLY)},
-        {"type": "LaserDetection", "fields": {"CatDyingSound": "./DyingCat/Cry#AudioSource"}}]})
+        {"type": "LaserDetection", "fields": {"CatDyingSound": "./DyingCry#AudioSource"}}]})
     L.sets.append(("CrossingLines/" + name, "LaserDetection", {"CatControls": SCENE["controls"]}))
 
 
@@ -590,11 +590,12 @@ def story8(L):
     L.add(L.root, {"name": "DyingCat", "active": False, "position": L.p([0, 0, 0]),
         "children": [{"name": "Model", "position": [0.17, 0.09, 0], "rotation": [0, 0, 85], "components": [
                          {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}}]},
-                     sound("Cry", "cat_dying", 0.9),
                      {"name": "Sparks", "position": [0, 0.3, 0], "components": [
                          {"type": "ParticleEffect", "fields": {"color": [1, 0.5, 0.2, 1], "rate": 60, "lifetime": 0.6, "size": 0.08,
                                                               "speed": 2.5, "playOnAwake": True, "loop": True}}]},
                      ] + contact_shadow(0.7, 0.45)})
+    # The cry plays as the hit lands, before the dying cat shows, so it is not the dying cat's own.
+    L.add(L.root, sound("DyingCry", "cat_dying", 0.9))
     L.root["components"].append({"type": "DeathHandling", "fields": {"DyingCat": "./DyingCat"}})
     L.sets.append(("", "DeathHandling", {"PlayerCat": SCENE["player"]}))
     L.group("CrossingLines")

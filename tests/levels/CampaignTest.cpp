@@ -4,7 +4,9 @@
 // timed level) to the level-failed report with no progress saved.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -32,8 +34,9 @@ namespace {
 constexpr int kLevels = 15;
 constexpr int kFps = 30;
 // The completion sequence credits coins and advances progress 2.15 s + 0.25 s after
-// OnLevelComplete (ShowAdonComplete's waits, then MissionCompleted's first wait); give it 3 s.
-constexpr double kSettle = 3.0;
+// OnLevelComplete (ShowAdonComplete's waits, then MissionCompleted's first wait); the failure
+// dialog writes its reason 3.2 s after the report. Give them 4 s.
+constexpr double kSettle = 4.0;
 // A level with no timer must still finish in this much game time, cutscenes included.
 constexpr double kUntimedLimit = 120.0;
 
@@ -44,7 +47,8 @@ struct Outcome {
   int levelNumber = 0, cash = 0, unlockedNext = 0;
   std::vector<std::string> tail;  // last trace lines, for failure messages
   int footsteps = 0, jumps = 0;   // the cat's own sounds heard while it played
-  std::string failReason;         // the failure dialog's line
+  std::string failReason;         // the failure dialog's line, as the trace shows it
+  std::vector<std::string> cuesBeforeOutcome;  // clips played before the outcome was reported
 };
 
 // The cat as the gameplay scene must dress it: a character body moved by the locomotion
@@ -137,11 +141,21 @@ Outcome play(int mode, int index, Autoplay::Mode botMode, double limit) {
         }
       }
   }
+  bool reported = false;
+  const std::string reason = "ui text /Dialogs/FailedDialog/Reason \"";
   for (const auto& l : trace) {
     if (l.find("sound play /Player/Footstep") != std::string::npos) ++out.footsteps;
     if (l.find("sound play /Player/JumpSound") != std::string::npos) ++out.jumps;
+    if (l.find("analytics custom") != std::string::npos && l.find(number) != std::string::npos &&
+        (l.find("Status=Completed") != std::string::npos || l.find("Status=Failed") != std::string::npos))
+      reported = true;
+    if (const auto c = l.find(" clip="); !reported && c != std::string::npos && l.find("sound play ") != std::string::npos)
+      out.cuesBeforeOutcome.push_back(l.substr(c + 6));
+    if (const auto r = l.find(reason); r != std::string::npos) {
+      const std::string rest = l.substr(r + reason.size());
+      out.failReason = rest.substr(0, rest.rfind('"'));
+    }
   }
-  if (gameManager* gm = gameManager::instance.get()) out.failReason = gm->FailReason.empty() && gm->IsTimeOver ? "Time ran out!" : gm->FailReason;
   e->flushPrefs();
   out.levelNumber = e->prefs().getInt("Level_Number");
   out.cash = e->prefs().getInt("Cash");
@@ -267,6 +281,15 @@ TEST_P(Campaign, FailureRouteFailsTheLevelAndSavesNoProgress) {
   EXPECT_EQ(r.cash, 0);
   EXPECT_EQ(r.unlockedNext, 0);
   EXPECT_FALSE(r.failReason.empty()) << "the failure dialog says nothing of why";
+  // A hazard is heard before it fails the level.
+  const std::map<int, std::pair<const char*, const char*>> hazards = {
+      {7, {"alarm", "Caught by the rats!"}}, {10, {"cat_dying", "Hit by a laser!"}}, {12, {"alarm", "Seen by a drone!"}}};
+  if (const auto h = hazards.find(index); h != hazards.end()) {
+    const auto& [cue, why] = h->second;
+    EXPECT_NE(std::find(r.cuesBeforeOutcome.begin(), r.cuesBeforeOutcome.end(), cue), r.cuesBeforeOutcome.end())
+        << "no " << cue << " heard before level " << index + 1 << " failed";
+    EXPECT_EQ(r.failReason, why);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothModes, Campaign, ::testing::ValuesIn(allLevels()), caseName);
