@@ -38,7 +38,7 @@ void pauseGame(engine::Engine& e) {
     for (auto* b : all) {
       if (b->typeName() != "gameManager" || b->object().destroyed()) continue;
       std::string err;
-      if (!b->typeInfo()->call(*b, "Pause", {}, engine::ArgKind::None, err)) engine::logWarning("window: cannot pause the game: " + err);
+      if (!b->typeInfo()->call(*b, "Pause", {}, err)) engine::logWarning("window: cannot pause the game: " + err);
       return;
     }
   }

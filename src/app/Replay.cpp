@@ -26,7 +26,7 @@ const Syntax kSyntax[] = {
     {"key-up", 1, 1, "key-up KEY"},
     {"key-tap", 1, 1, "key-tap KEY"},
     {"click", 1, 1, "click PATH"},
-    {"call", 1, 2, "call TYPE.OPERATION [ARG]"},
+    {"call", 1, 9, "call TYPE.OPERATION [ARG...]"},
     {"stick", 2, 2, "stick X Y"},
     {"warp", 2, 2, "warp WHO TARGET"},
     {"net", 1, 1, "net online|carrier|offline"},
@@ -103,12 +103,13 @@ bool parseLine(std::string line, int n, ReplayAction& a, std::string& why) {
   }
   if (a.action == "call" && a.args[0].find('.') == std::string::npos)
     return why = "call takes TYPE.OPERATION, for example gameManager.OnLevelComplete", false;
-  if (a.action == "call" && a.args.size() == 2) {
+  for (std::size_t k = 1; a.action == "call" && k < a.args.size(); ++k) {
+    const std::string& v = a.args[k];
     double d;
     std::string rule;
-    if (isInteger(a.args[1]) && !parsePrefInt(a.args[1], rule)) return why = "call ARG " + rule, false;
-    if (!isInteger(a.args[1]) && parseNumber(a.args[1], d) && !(std::fabs(d) <= std::numeric_limits<float>::max()))
-      return why = "call ARG \"" + a.args[1] + "\" is beyond the range of a number (about 3.4e38)", false;
+    if (isInteger(v) && !parsePrefInt(v, rule)) return why = "call ARG " + rule, false;
+    if (!isInteger(v) && parseNumber(v, d) && !(std::fabs(d) <= std::numeric_limits<float>::max()))
+      return why = "call ARG \"" + v + "\" is beyond the range of a number (about 3.4e38)", false;
   }
   return true;
 }
@@ -254,28 +255,22 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
       if (found) break;
     }
     if (!found) return report("no live behaviour of type " + type);
-    engine::OpArg arg;
-    engine::ArgKind kind = engine::ArgKind::None;
-    if (a.args.size() == 2) {
-      const std::string& v = a.args[1];
+    std::vector<engine::OpArg> args;
+    for (std::size_t k = 1; k < a.args.size(); ++k) {
+      const std::string& v = a.args[k];
       double d;
       std::string unused;  // checked when the replay was loaded
-      if (isInteger(v)) {
-        kind = engine::ArgKind::Int;
-        arg.i = parsePrefInt(v, unused).value_or(0);
-      } else if (parseNumber(v, d)) {
-        kind = engine::ArgKind::Float;
-        arg.f = float(d);
-      } else if (v == "true" || v == "false") {
-        kind = engine::ArgKind::Bool;
-        arg.b = v == "true";
-      } else {
-        kind = engine::ArgKind::String;
-        arg.s = v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v;
-      }
+      if (isInteger(v))
+        args.push_back(engine::OpArg::ofInt(parsePrefInt(v, unused).value_or(0)));
+      else if (parseNumber(v, d))
+        args.push_back(engine::OpArg::ofFloat(float(d)));
+      else if (v == "true" || v == "false")
+        args.push_back(engine::OpArg::ofBool(v == "true"));
+      else
+        args.push_back(engine::OpArg::ofString(v.size() >= 2 && v.front() == '"' && v.back() == '"' ? v.substr(1, v.size() - 2) : v));
     }
     std::string err;
-    if (!found->typeInfo()->call(*found, op, arg, kind, err)) report(err);
+    if (!found->typeInfo()->call(*found, op, args, err)) report(err);
   } else if (a.action == "stick") {
     in.setStick({float(std::atof(a.args[0].c_str())), float(std::atof(a.args[1].c_str()))});
   } else {

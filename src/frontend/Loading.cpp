@@ -6,6 +6,7 @@
 
 void Loading::describe(engine::TypeInfo<Loading>& t) {
   t.field("LoadingObj", &Loading::LoadingObj).field("LoadingTitile", &Loading::LoadingTitile).field("LoadingAd", &Loading::LoadingAd);
+  t.op("LoadingScreen", &Loading::LoadingScreen);
 }
 
 void Loading::onStart() { instance = engine::Ref<Loading>(this); }

@@ -42,7 +42,8 @@ void levelManager::describe(engine::TypeInfo<levelManager>& t) {
       .op("ok_RewardedPannel", &levelManager::ok_RewardedPannel)
       .op("RewardSuccessfull", &levelManager::RewardSuccessfull)
       .op("RewardFailed", &levelManager::RewardFailed)
-      .op("LevelsUnlocking", &levelManager::LevelsUnlocking);
+      .op("LevelsUnlocking", &levelManager::LevelsUnlocking)
+      .op("LoadingScreen", &levelManager::LoadingScreen);
 }
 
 void levelManager::onStart() {

@@ -347,6 +347,8 @@ void gameManager::describe(engine::TypeInfo<gameManager>& t) {
       .op("OnTotalCoinsCount", &G::OnTotalCoinsCount)
       .op("OnCoinsCount", &G::OnCoinsCount)
       .op("OnCoinPickAtCheckPoint", &G::OnCoinPickAtCheckPoint)
+      .op("OnCheckPoint", &G::OnCheckPoint)
+      .op("LoadingScreen", &G::LoadingScreen)
       .op("WatchVideo", &G::WatchVideo)
       .op("WatchVideo_yes", &G::WatchVideo_yes)
       .op("WatchVideo_No", &G::WatchVideo_No)

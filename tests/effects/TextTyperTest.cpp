@@ -63,7 +63,7 @@ TEST(TextTyper, ATapCompletesTheTextAtOnce) {
   t.frames(3);  // started: a few letters in
   ASSERT_NE(text->text, "Find Water");
   std::string err;
-  ASSERT_TRUE(typer->typeInfo()->call(*typer, "Complete", {}, engine::ArgKind::None, err)) << err;
+  ASSERT_TRUE(typer->typeInfo()->call(*typer, "Complete", {}, err)) << err;
   EXPECT_EQ(text->text, "Find Water");
   t.frames(120);  // the stopped typing adds nothing more
   EXPECT_EQ(text->text, "Find Water");

@@ -1,3 +1,4 @@
+#include "frontend/Loading.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/levelManager.h"
 #include "FrontendFixture.h"
@@ -167,6 +168,42 @@ TEST_F(LevelSelectionTest, ChosenModePersistsIntoLevelSelection) {
   EXPECT_EQ(prefs().getInt(keys::SceneNumber), 1);
   auto* lm = build();
   EXPECT_EQ(lm->LevelContainer.get(), lm->LevelBtnsContainer[1].get());
+}
+
+// Both loading operations take a scene and a wait; a button in a scene gives both.
+TEST_F(LevelSelectionTest, ButtonsLeaveThroughEitherLoadingOperationWithTheSceneAndTheWait) {
+  struct Case {
+    const char* what;
+    const char* type;
+    std::vector<engine::OpArg> args;
+    double seconds;  // until the scene changes
+    const char* scene;
+  } cases[] = {
+      {"the level selection's, by name", "levelManager", {engine::OpArg::ofString("02_MainMenu"), engine::OpArg::ofFloat(1.5f)}, 1.5,
+       "02_MainMenu"},
+      // The overlay adds its own 2 s; an integer wait fits.
+      {"the overlay's, by build position", "Loading", {engine::OpArg::ofInt(2), engine::OpArg::ofInt(1)}, 3.0, "03_ModeSelection"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string err;
+    ASSERT_TRUE(e().loadSceneNow("05_LevelSelection", err)) << err;
+    auto* lm = build();
+    auto* overlay = obj("LoadingController")->addComponent<Loading>();
+    overlay->LoadingObj = ref(obj("Overlay", false));
+    engine::Binding leave;
+    leave.target = std::string(c.type) == "Loading" ? engine::Ref<engine::Component>(overlay) : engine::Ref<engine::Component>(lm);
+    leave.op = "LoadingScreen";
+    leave.args = c.args;
+    auto* b = button("Leave");
+    b->onClick.push_back(leave);
+    t.frames(1);
+    EXPECT_TRUE(b->click());
+    run(c.seconds - 0.2);
+    EXPECT_EQ(e().activeSceneName(), "05_LevelSelection");
+    run(0.4);
+    EXPECT_EQ(e().activeSceneName(), c.scene);
+  }
 }
 
 }  // namespace

@@ -125,6 +125,27 @@ TEST(GameManagerOutcome, CoinsAndCheckpoints) {
   EXPECT_EQ(g.gm->CoinsCountTxt->text, "12");
 }
 
+// The hooks scene content calls with two arguments: checkpoints, and leaving for a scene.
+TEST(GameManagerOutcome, SceneBindingsCallTheTwoArgumentHooks) {
+  GameplayScene g({.levelNumber = 1});
+  g.frames(2);
+  auto bound = [&](const char* op, std::vector<engine::OpArg> args) {
+    engine::Binding b;
+    b.target = engine::Ref<engine::Component>(g.gm);
+    b.op = op;
+    b.args = std::move(args);
+    return b;
+  };
+  EXPECT_TRUE(bound("OnCheckPoint", {engine::OpArg::ofInt(5), engine::OpArg::ofInt(2)}).invoke());
+  EXPECT_EQ(g.gm->CheckpointText->text, "5 / 2");
+  const double t0 = g.now();
+  EXPECT_TRUE(bound("LoadingScreen", {engine::OpArg::ofString("02_MainMenu"), engine::OpArg::ofFloat(1.5f)}).invoke());
+  EXPECT_TRUE(g.shown(g.gm->Loading));
+  // The scene is asked for 0.5 s after the wait; this engine has no build order and says so by name.
+  ASSERT_GE(g.until([&] { return g.count("cannot load scene \"02_MainMenu\"") == 1; }, 5), 0);
+  EXPECT_NEAR(g.now() - t0, 2.0, kFrame + 1e-6);
+}
+
 TEST(GameManagerOutcome, FailureDialogSaysWhyTheLevelFailed) {
   struct Case {
     const char* what;

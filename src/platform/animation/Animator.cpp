@@ -268,7 +268,7 @@ void Animator::sendEvent(const AnimationEvent& e) {
     if (!t || !t->findOp(e.op)) continue;
     ++receivers;
     std::string err;
-    if (!t->call(*b, e.op, e.arg, e.argKind, err)) logWarning(where() + ": event " + e.op + ": " + err);
+    if (!t->call(*b, e.op, e.args, err)) logWarning(where() + ": event " + e.op + ": " + err);
     if (!isActiveAndEnabled()) return;
   }
   if (receivers == 0)

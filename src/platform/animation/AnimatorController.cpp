@@ -23,7 +23,10 @@ namespace {
 using Report = JsonReport;
 
 bool readArg(const Json& a, AnimationEvent& e, const std::string& ptr, const Report& report) {
-  if (readOpArg(a, e.argKind, e.arg)) return true;
+  if (OpArg arg; readOpArg(a, arg)) {
+    e.args = {std::move(arg)};
+    return true;
+  }
   report(ptr, "expected an integer, number, text or true/false, found " + describeJson(a));
   return false;
 }

@@ -25,8 +25,7 @@ struct AnimatorParameter {
 struct AnimationEvent {
   float time = 0;  // seconds into the state
   std::string op;
-  ArgKind argKind = ArgKind::None;
-  OpArg arg;
+  std::vector<OpArg> args;  // none, or the one the file gives
 };
 
 struct AnimatorState {

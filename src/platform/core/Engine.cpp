@@ -426,7 +426,7 @@ void Engine::runScheduled() {
     else
       scheduled_.erase(it);
     std::string err;
-    if (!owner->typeInfo()->call(*owner, op, {}, ArgKind::None, err)) logWarning(err);
+    if (!owner->typeInfo()->call(*owner, op, {}, err)) logWarning(err);
   }
 }
 

@@ -18,23 +18,19 @@ bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, cons
   return ok;
 }
 
-bool readOpArg(const Json& v, ArgKind& kind, OpArg& arg) {
+bool readOpArg(const Json& v, OpArg& arg) {
   if (v.is_boolean()) {
-    kind = ArgKind::Bool;
-    arg.b = v.get<bool>();
+    arg = OpArg::ofBool(v.get<bool>());
   } else if (v.is_number_integer()) {
     const auto i = jsonInt(v);
     if (!i) return false;
-    kind = ArgKind::Int;
-    arg.i = *i;
+    arg = OpArg::ofInt(*i);
   } else if (v.is_number()) {
     const auto f = jsonFloat(v);
     if (!f) return false;
-    kind = ArgKind::Float;
-    arg.f = *f;
+    arg = OpArg::ofFloat(*f);
   } else if (v.is_string()) {
-    kind = ArgKind::String;
-    arg.s = v.get<std::string>();
+    arg = OpArg::ofString(v.get<std::string>());
   } else {
     return false;
   }

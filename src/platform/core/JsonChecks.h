@@ -15,7 +15,7 @@ using JsonReport = std::function<void(const std::string& pointer, const std::str
 bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report);
 
 // A fixed operation argument as a scene gives it: true/false, an integer, a number or a text.
-// Sets `kind` and `arg`; false (and `kind` untouched) for anything else.
-bool readOpArg(const Json& v, ArgKind& kind, OpArg& arg);
+// False (and `arg` untouched) for anything else.
+bool readOpArg(const Json& v, OpArg& arg);
 
 }  // namespace engine

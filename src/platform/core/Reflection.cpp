@@ -15,6 +15,20 @@ const char* argKindName(ArgKind k) {
   return "?";
 }
 
+std::string argListName(std::span<const ArgKind> kinds) {
+  if (kinds.empty()) return argKindName(ArgKind::None);
+  std::string s;
+  for (std::size_t k = 0; k < kinds.size(); ++k)
+    s += (k == 0 ? "" : k + 1 == kinds.size() ? " and " : ", ") + std::string(argKindName(kinds[k]));
+  return s;
+}
+
+std::string argListName(std::span<const OpArg> args) {
+  std::vector<ArgKind> kinds;
+  for (const auto& a : args) kinds.push_back(a.kind);
+  return argListName(kinds);
+}
+
 std::string describeJson(const Json& v) {
   std::string s = v.dump();
   if (s.size() > 40) s = s.substr(0, 37) + "...";
@@ -41,21 +55,24 @@ std::string TypeInfoBase::fieldNames() const {
   return s.empty() ? "(none)" : s;
 }
 
-bool TypeInfoBase::call(Component& c, const std::string& op, const OpArg& arg, ArgKind given, std::string& error) const {
+bool TypeInfoBase::call(Component& c, const std::string& op, std::span<const OpArg> args, std::string& error) const {
   const OpDesc* d = findOp(op);
   if (!d) {
     error = name + " has no operation \"" + op + "\"";
     return false;
   }
-  OpArg a = arg;
-  if (d->arg != given) {
-    // An integer fits a number; nothing else converts.
-    if (d->arg == ArgKind::Float && given == ArgKind::Int) {
-      a.f = float(arg.i);
-    } else {
-      error = name + "." + op + " takes " + argKindName(d->arg) + ", given " + argKindName(given);
-      return false;
-    }
+  bool fits = args.size() == d->args.size();
+  std::vector<OpArg> a(args.begin(), args.end());
+  for (std::size_t k = 0; fits && k < a.size(); ++k) {
+    if (a[k].kind == d->args[k]) continue;
+    if (d->args[k] == ArgKind::Float && a[k].kind == ArgKind::Int)
+      a[k] = OpArg::ofFloat(float(a[k].i));
+    else
+      fits = false;
+  }
+  if (!fits) {
+    error = name + "." + op + " takes " + argListName(d->args) + ", given " + argListName(args);
+    return false;
   }
   d->call(instanceOf(&c), a);
   return true;

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -24,12 +25,22 @@ class LoadContext;
 enum class ArgKind { None, Int, Float, String, Bool };
 const char* argKindName(ArgKind k);
 
+// One argument of an operation call; `kind` says which member holds it.
 struct OpArg {
+  ArgKind kind = ArgKind::None;
   int i = 0;
   float f = 0;
   std::string s;
   bool b = false;
+
+  static OpArg ofInt(int v) { return {.kind = ArgKind::Int, .i = v}; }
+  static OpArg ofFloat(float v) { return {.kind = ArgKind::Float, .f = v}; }
+  static OpArg ofString(std::string v) { return {.kind = ArgKind::String, .s = std::move(v)}; }
+  static OpArg ofBool(bool v) { return {.kind = ArgKind::Bool, .b = v}; }
 };
+// "no argument", "an integer", "a text and a number", ...
+std::string argListName(std::span<const ArgKind> kinds);
+std::string argListName(std::span<const OpArg> args);
 
 struct FieldDesc {
   std::string name;
@@ -39,8 +50,38 @@ struct FieldDesc {
 
 struct OpDesc {
   std::string name;
-  ArgKind arg = ArgKind::None;
-  std::function<void(void* instance, const OpArg& arg)> call;
+  std::vector<ArgKind> args;  // the parameters, in order
+  std::function<void(void* instance, std::span<const OpArg> args)> call;
+};
+
+// How a parameter of an operation is read from an OpArg.
+template <class A>
+struct OpParam;
+template <>
+struct OpParam<int> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static int get(const OpArg& a) { return a.i; }
+};
+template <>
+struct OpParam<float> {
+  static constexpr ArgKind kind = ArgKind::Float;
+  static float get(const OpArg& a) { return a.f; }
+};
+template <>
+struct OpParam<bool> {
+  static constexpr ArgKind kind = ArgKind::Bool;
+  static bool get(const OpArg& a) { return a.b; }
+};
+template <>
+struct OpParam<std::string> {
+  static constexpr ArgKind kind = ArgKind::String;
+  static const std::string& get(const OpArg& a) { return a.s; }
+};
+template <class E>
+  requires std::is_enum_v<E>
+struct OpParam<E> {
+  static constexpr ArgKind kind = ArgKind::Int;
+  static E get(const OpArg& a) { return static_cast<E>(a.i); }
 };
 
 class TypeInfoBase {
@@ -55,8 +96,9 @@ class TypeInfoBase {
   const FieldDesc* findField(const std::string& n) const;
   const OpDesc* findOp(const std::string& n) const;
   std::string fieldNames() const;
-  // Calls `op` on `c` by name; false when the type has no such operation or the argument does not fit.
-  bool call(Component& c, const std::string& op, const OpArg& arg, ArgKind given, std::string& error) const;
+  // Calls `op` on `c` by name with `args` in order; false when the type has no such operation or
+  // the arguments do not fit its parameters (an integer fits a number; nothing else converts).
+  bool call(Component& c, const std::string& op, std::span<const OpArg> args, std::string& error) const;
 };
 
 // Enumerations read from scene files by name: declare the names next to the enum with
@@ -94,34 +136,16 @@ class TypeInfo : public TypeInfoBase {
     requires std::is_base_of_v<B, T>
   TypeInfo& field(const char* fieldName, M B::*member);
 
-  TypeInfo& op(const char* opName, void (T::*fn)()) {
-    ops.push_back({opName, ArgKind::None, [fn](void* i, const OpArg&) { (static_cast<T*>(i)->*fn)(); }});
-    return *this;
-  }
-  TypeInfo& op(const char* opName, void (T::*fn)(int)) {
-    ops.push_back({opName, ArgKind::Int, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.i); }});
-    return *this;
-  }
-  TypeInfo& op(const char* opName, void (T::*fn)(float)) {
-    ops.push_back({opName, ArgKind::Float, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.f); }});
-    return *this;
-  }
-  TypeInfo& op(const char* opName, void (T::*fn)(bool)) {
-    ops.push_back({opName, ArgKind::Bool, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.b); }});
-    return *this;
-  }
-  TypeInfo& op(const char* opName, void (T::*fn)(const std::string&)) {
-    ops.push_back({opName, ArgKind::String, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.s); }});
-    return *this;
-  }
-  TypeInfo& op(const char* opName, void (T::*fn)(std::string)) {
-    ops.push_back({opName, ArgKind::String, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(a.s); }});
-    return *this;
-  }
-  template <class E>
-    requires std::is_enum_v<E>
-  TypeInfo& op(const char* opName, void (T::*fn)(E)) {
-    ops.push_back({opName, ArgKind::Int, [fn](void* i, const OpArg& a) { (static_cast<T*>(i)->*fn)(static_cast<E>(a.i)); }});
+  // Operations of T or of a base class of T, with any number of int, float, bool, text or
+  // enumeration parameters.
+  template <class B, class... A>
+    requires std::is_base_of_v<B, T>
+  TypeInfo& op(const char* opName, void (B::*fn)(A...)) {
+    ops.push_back({opName, {OpParam<std::decay_t<A>>::kind...}, [fn](void* i, std::span<const OpArg> a) {
+                     [&]<std::size_t... N>(std::index_sequence<N...>) {
+                       (static_cast<T*>(i)->*fn)(OpParam<std::decay_t<A>>::get(a[N])...);
+                     }(std::index_sequence_for<A...>{});
+                   }});
     return *this;
   }
 };

@@ -262,7 +262,7 @@ void DesktopInput::completeTypingAt(Engine& engine, const Vec2& ref) {
       const TypeInfoBase* info = c->typeInfo();
       if (!info || !info->findOp("Complete")) continue;
       std::string err;
-      info->call(*c, "Complete", {}, ArgKind::None, err);
+      info->call(*c, "Complete", {}, err);
     }
   }
 }

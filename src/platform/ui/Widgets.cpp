@@ -11,16 +11,12 @@ namespace engine {
 namespace {
 // Calls every change binding with the control's new value; a copy, since a handler may
 // change the control's bindings or destroy it.
-void notify(const std::vector<Binding>& bindings, const OpArg& value, ArgKind kind) {
+void notify(const std::vector<Binding>& bindings, const OpArg& value) {
   const auto copy = bindings;
-  for (auto& b : copy) b.invoke(&value, kind);
+  for (auto& b : copy) b.invoke(&value);
 }
 
-void notifyFloat(const std::vector<Binding>& bindings, float v) {
-  OpArg a;
-  a.f = v;
-  notify(bindings, a, ArgKind::Float);
-}
+void notifyFloat(const std::vector<Binding>& bindings, float v) { notify(bindings, OpArg::ofFloat(v)); }
 }  // namespace
 
 // Whatever shows widgets makes sure the trace can report them.
@@ -72,9 +68,7 @@ void Toggle::setIsOn(bool on, bool notifyChange) {
   if (isOn == on) return;
   isOn = on;
   if (!notifyChange) return;
-  OpArg a;
-  a.b = on;
-  notify(onValueChanged, a, ArgKind::Bool);
+  notify(onValueChanged, OpArg::ofBool(on));
 }
 
 bool Toggle::click() {

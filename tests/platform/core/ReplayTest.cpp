@@ -23,6 +23,7 @@ TEST(Replay, BadLinesAreReportedWithTheirLineNumber) {
       {"1 pref-set Speed 1e40\n", "r.txt:1: pref-set takes a number as VALUE: \"1e40\" is not a usable number"},
       {"1 call gameManager.Go 99999999999\n", "r.txt:1: call ARG \"99999999999\" is out of range"},
       {"1 call gameManager.Go 1e300\n", "r.txt:1: call ARG \"1e300\" is beyond the range"},
+      {"1 call gameManager.OnCheckPoint 5 99999999999\n", "r.txt:1: call ARG \"99999999999\" is out of range"},
       {"1e308 key-tap Escape\n", "r.txt:1: expected the time in seconds first (0 to 1000000)"},
       {"1 stick 1e300 0\n", "r.txt:1: stick takes two numbers from -1 to 1"},
       {"1 key-tap Escape\n2 click /A" + std::string(5000, 'a') + "\n", "r.txt:2: line longer than 4096 bytes"},
@@ -62,4 +63,32 @@ TEST(Replay, EndlessInputIsRefusedWithoutReadingItAll) {
   std::string err;
   EXPECT_FALSE(r.load("/dev/zero", err));
   EXPECT_NE(err.find("/dev/zero:1: line longer than 4096 bytes"), std::string::npos) << err;
+}
+
+namespace {
+class Hooks : public engine::Behaviour {
+ public:
+  std::vector<std::string> calls;
+  void OnCheckPoint(int total, int cleared) { calls.push_back(std::to_string(total) + " / " + std::to_string(cleared)); }
+  void Leave(const std::string& scene, float wait) { calls.push_back(scene + " " + std::to_string(wait)); }
+  static void describe(engine::TypeInfo<Hooks>& t) { t.op("OnCheckPoint", &Hooks::OnCheckPoint).op("Leave", &Hooks::Leave); }
+};
+}  // namespace
+
+TEST(Replay, CallGivesEachArgumentInOrderAndReportsOnesThatDoNotFit) {
+  testing_support::TestEngine t;
+  t.engine.types().add<Hooks>("Hooks");
+  auto* hooks = t.engine.createObject("H")->addComponent<Hooks>();
+  std::vector<std::string> traced;
+  t.engine.trace().setCapture([&](const std::string& l) { traced.push_back(l); });
+  Replay r;
+  std::string err;
+  ASSERT_TRUE(r.parse("0 call Hooks.OnCheckPoint 5 2\n0 call Hooks.Leave \"02_MainMenu\" 1.5\n0 call Hooks.OnCheckPoint 5\n", "r.txt", err))
+      << err;
+  ReplayHandlers none;
+  r.applyDue(t.engine, 0.0, none);
+  EXPECT_EQ(hooks->calls, (std::vector<std::string>{"5 / 2", "02_MainMenu 1.500000"}));
+  bool reported = false;
+  for (const auto& l : traced) reported = reported || l.find("Hooks.OnCheckPoint takes an integer and an integer, given an integer") != std::string::npos;
+  EXPECT_TRUE(reported) << testing::PrintToString(traced);
 }
