@@ -12,6 +12,7 @@
 #include "app/PrefsCommand.h"
 #include "app/Replay.h"
 #include "app/Runner.h"
+#include "platform/core/Log.h"
 #include "platform/services/PrintEvents.h"
 
 namespace {
@@ -33,6 +34,9 @@ int runCommandLine(int argc, char** argv) {
   CLI::App app{"Paw Ruins: guide a stray cat through a ruined city.\n"
                "With no subcommand the game runs: in a window when a display exists, else headless."};
   app.require_subcommand(0, 1);
+  app.set_version_flag("--version", std::string("pawruins ") + PAWRUINS_VERSION, "Print the game's version and quit");
+  bool verbose = false;
+  app.add_flag("-v,--verbose", verbose, "Show the debug lines of the log too");
   RunOptions o;
   std::string dataDir, assetDir;
   bool headless = false;
@@ -74,8 +78,11 @@ int runCommandLine(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e);
+    // --help and --version succeed; a command-line error exits 2, as the game's own checks do.
+    const int code = app.exit(e);
+    return code == 0 ? 0 : 2;
   }
+  engine::initLog(verbose);
   o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
   if (!assetDir.empty()) o.assetDir = assetDir;
   if (runFor >= 0) o.runFor = runFor;

@@ -145,6 +145,9 @@ struct Expected {
 };
 
 const Expected kExpected[] = {
+    {"icons/pawruins_16.png", "icon", 16, 16},         {"icons/pawruins_32.png", "icon", 32, 32},
+    {"icons/pawruins_48.png", "icon", 48, 48},         {"icons/pawruins_64.png", "icon", 64, 64},
+    {"icons/pawruins_128.png", "icon", 128, 128},      {"icons/pawruins_256.png", "icon", 256, 256},
     {"sprites/button.png", "sprite", 256, 96},        {"sprites/button_round.png", "sprite", 128, 128},
     {"sprites/panel.png", "sprite", 512, 384},         {"sprites/lock.png", "sprite", 96, 96},
     {"sprites/ad_badge.png", "sprite", 96, 96},        {"sprites/coin.png", "sprite", 64, 64},

@@ -47,12 +47,16 @@ void AssetOutput::writePng(const std::filesystem::path& path, const Image& image
     throw std::runtime_error("cannot write PNG " + path.string());
 }
 
-void AssetOutput::sprite(const std::string& name, Image image) {
-  const auto path = prepare("sprites", name + ".png");
+void AssetOutput::sprite(const std::string& name, Image image) { rgba("sprites", "sprite", name, std::move(image)); }
+
+void AssetOutput::icon(const std::string& name, Image image) { rgba("icons", "icon", name, std::move(image)); }
+
+void AssetOutput::rgba(const std::string& folder, const std::string& kind, const std::string& name, Image image) {
+  const auto path = prepare(folder, name + ".png");
   image.bleedIntoTransparent(3);
   writePng(path, image, 4);
-  record({"sprites/" + name + ".png", "sprite",
-                      "\"width\": " + std::to_string(image.width()) + ", \"height\": " + std::to_string(image.height())});
+  record({folder + "/" + name + ".png", kind,
+          "\"width\": " + std::to_string(image.width()) + ", \"height\": " + std::to_string(image.height())});
 }
 
 void AssetOutput::texture(const std::string& name, const Image& image) {

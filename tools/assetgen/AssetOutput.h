@@ -18,6 +18,7 @@ class AssetOutput {
   explicit AssetOutput(std::filesystem::path root);
 
   void sprite(const std::string& name, Image image);         // sprites/NAME.png, RGBA
+  void icon(const std::string& name, Image image);           // icons/NAME.png, RGBA (installed, not read by the game)
   void texture(const std::string& name, const Image& image);  // textures/NAME.png, RGB
   void clip(const std::string& name, const std::vector<float>& samples, bool loop);  // clips/NAME.wav
   void mesh(const std::string& name, const MeshBuilder& mesh);                      // meshes/NAME.obj
@@ -35,6 +36,8 @@ class AssetOutput {
   // Claims the path (throwing if an asset was already written there) and returns it.
   std::filesystem::path prepare(const std::string& folder, const std::string& file);
   void record(Entry entry);
+  // A picture with its alpha channel, bled into its clear pixels so filtering shows no fringe.
+  void rgba(const std::string& folder, const std::string& kind, const std::string& name, Image image);
   static void writePng(const std::filesystem::path& path, const Image& image, int channels);
 
   std::filesystem::path root_;

@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "AppIcons.h"
 #include "AssetOutput.h"
 #include "CharacterTextures.h"
 #include "LoopingClips.h"
@@ -19,7 +20,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n  writes sprites/, textures/, clips/, meshes/ and manifest.json\n",
+    std::fprintf(stderr, "usage: %s OUTDIR\n  writes sprites/, textures/, clips/, meshes/, icons/ and manifest.json\n",
                  argc > 0 ? argv[0] : "assetgen");
     return 2;
   }
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
                               {"character textures", assetgen::generateCharacterTextures, 0.0, nullptr},
                               {"sound effects", assetgen::generateSoundEffects, 0.0, nullptr},
                               {"looping clips", assetgen::generateLoopingClips, 0.0, nullptr},
-                              {"meshes", assetgen::generateMeshes, 0.0, nullptr}};
+                              {"meshes", assetgen::generateMeshes, 0.0, nullptr},
+                              {"app icons", assetgen::generateAppIcons, 0.0, nullptr}};
     std::vector<std::thread> threads;
     for (Group& g : groups) {
       threads.emplace_back([&g, &out] {

@@ -1,6 +1,9 @@
 #include "platform/core/Log.h"
 
 #include <spdlog/spdlog.h>
+#ifdef __ANDROID__
+#include <spdlog/sinks/android_sink.h>
+#endif
 
 namespace engine {
 namespace {
@@ -10,6 +13,14 @@ std::function<void(const std::string&)>& sink() {
   return s;
 }
 }  // namespace
+
+void initLog(bool verbose) {
+#ifdef __ANDROID__
+  // Phones have no terminal: the lines go to logcat under the game's tag.
+  if (!spdlog::get("pawruins")) spdlog::set_default_logger(spdlog::android_logger_mt("pawruins", "pawruins"));
+#endif
+  spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
+}
 
 void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
 

@@ -12,6 +12,10 @@ void logError(const std::string& text);
 // never the trace, so a run's trace is the same on any machine under any load.
 void logDebug(const std::string& text);
 
+// Starts the process's log: stderr on the desktop, logcat on Android. Verbose shows the
+// debug lines (logInfo) too.
+void initLog(bool verbose);
+
 // The engine installs a sink so log lines also reach its trace (as `log TEXT`).
 void setLogSink(std::function<void(const std::string&)> sink);
 

@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopInput.h"
+#include "platform/desktop/GamepadMappings.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/TextureCache.h"
@@ -187,6 +188,7 @@ void DesktopRuntime::attach(Engine& engine) {
   if (!m.scene->init(error)) logError(error);
   m.ui = std::make_unique<UiRenderer>(*m.textures);
   if (!m.ui->init(engine.assets(), kFontAsset, error)) logError(error);
+  addGamepadMappings(engine.assets());
   engine.addSystem(std::make_unique<DesktopRenderSystem>(m));
   engine.device().setScreenSize(m.drawable());
   engine.device().setUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
