@@ -130,6 +130,10 @@ class Engine {
   void markDestroyed(SceneObject& o);
   std::uint64_t nextOrder() { return ++order_; }
   std::uint64_t nextObjectId() { return ++objectIds_; }
+  // Bumped whenever a component is added or an object changes parent, so what is derived from
+  // an object's surroundings (a collider's body kind) is looked up again only then.
+  std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
+  void hierarchyChanged() { ++hierarchyVersion_; }
   // Adopts objects built by the scene loader and runs their created/enabled hooks in order.
   void adoptRoots(std::vector<std::unique_ptr<SceneObject>> newRoots);
   void adoptRoot(std::unique_ptr<SceneObject> root);
@@ -187,7 +191,7 @@ class Engine {
   std::string activeScene_;
   int activeIndex_ = -1;
   std::optional<std::string> pendingLoad_;
-  std::uint64_t order_ = 0, objectIds_ = 0, scheduleOrder_ = 0;
+  std::uint64_t order_ = 0, objectIds_ = 0, scheduleOrder_ = 0, hierarchyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -72,6 +72,7 @@ std::string SceneObject::path() const {
 
 SceneObject* SceneObject::addChild(std::unique_ptr<SceneObject> child) {
   child->parent_ = this;
+  engine_->hierarchyChanged();
   children_.push_back(std::move(child));
   return children_.back().get();
 }
@@ -82,6 +83,7 @@ std::unique_ptr<SceneObject> SceneObject::detachChild(SceneObject* child) {
   auto owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  engine_->hierarchyChanged();
   return owned;
 }
 
@@ -144,6 +146,7 @@ Component* SceneObject::attach(std::unique_ptr<Component> c) {
   c->object_ = this;
   if (!c->order_) c->order_ = engine_->nextOrder();
   components_.push_back(std::move(c));
+  engine_->hierarchyChanged();
   Component* raw = components_.back().get();
   engine_->componentAttached(*raw);
   return raw;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 #include <string>
 #include <utility>
 
@@ -25,6 +26,9 @@ namespace {
 using Pair = std::pair<BodyId, BodyId>;  // (lower id, higher id)
 
 Pair makePair(BodyId a, BodyId b) { return a < b ? Pair(a, b) : Pair(b, a); }
+
+// How far a solid body may move before its bounds in the solid set are updated.
+constexpr btScalar kSolidMargin = btScalar(0.05);
 
 // Contact points closer than this count as touching for rigid bodies' collision-begin.
 constexpr btScalar kTouchDistance = btScalar(0.01);
@@ -133,7 +137,7 @@ struct PhysicsWorld::Impl {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
 
-  std::map<BodyId, std::unique_ptr<PhysicsBody>> bodies;
+  std::unordered_map<BodyId, std::unique_ptr<PhysicsBody>> bodies;
   std::map<JointId, Joint> joints;
   BodyId nextBody = 1;
   JointId nextJoint = 1;
@@ -141,6 +145,10 @@ struct PhysicsWorld::Impl {
   std::vector<Pair> overlaps;       // trigger pairs overlapping after the last step, sorted
   std::vector<Pair> rigidContacts;  // rigid contacts after the last step, sorted
   std::vector<PhysicsEvent> events;
+  // The solid bodies alone, for the character sweeps: the broadphase also holds every trigger,
+  // and many large overlapping volumes make a query walk much of its tree.
+  bullet::SolidSets solids;
+  bullet::SweepScratch sweepScratch;
 
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
@@ -171,6 +179,7 @@ struct PhysicsWorld::Impl {
       body.object->setActivationState(DISABLE_DEACTIVATION);
     body.inWorld = true;
     if (body.kind == BodyKind::Rigid) ++rigidInWorld;
+    placeSolid(body);
   }
 
   void leaveWorld(PhysicsBody& body) {
@@ -178,6 +187,25 @@ struct PhysicsWorld::Impl {
     world.removeRigidBody(body.object.get());
     body.inWorld = false;
     if (body.kind == BodyKind::Rigid) --rigidInWorld;
+    placeSolid(body);
+  }
+
+  // Keeps the body's leaf in the solid set in step with its role and pose.
+  void placeSolid(PhysicsBody& body) {
+    btDbvt& set = body.isStatic() ? solids.still : solids.moving;
+    if (!body.inWorld || body.trigger) {
+      if (body.solidLeaf) set.remove(body.solidLeaf);
+      body.solidLeaf = nullptr;
+      return;
+    }
+    const btCollisionObject& object = *body.object;
+    btVector3 lo, hi;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), lo, hi);
+    btDbvtVolume bounds = btDbvtVolume::FromMM(lo, hi);
+    if (body.solidLeaf)
+      set.update(body.solidLeaf, bounds, btVector3(0, 0, 0), kSolidMargin);
+    else
+      body.solidLeaf = set.insert(bounds, body.object.get());
   }
 
   // Sends TriggerExit now for the body's overlaps that `ends` says are over.
@@ -379,6 +407,7 @@ void PhysicsWorld::setTrigger(BodyId id, bool trigger) {
                                    : flags & ~btCollisionObject::CF_NO_CONTACT_RESPONSE);
   // The pair cache filtered this body's pairs by its old role: rebuild them.
   if (body->inWorld) impl_->world.refreshBroadphaseProxy(&object);
+  impl_->placeSolid(*body);
   impl_->forgetContacts(id);
   if (!trigger) {
     const auto& bodies = impl_->bodies;
@@ -415,6 +444,7 @@ void PhysicsWorld::setPose(BodyId id, const glm::vec3& position, const glm::quat
       break;
   }
   if (body->inWorld) impl_->world.updateSingleAabb(&object);
+  impl_->placeSolid(*body);
 }
 
 Pose PhysicsWorld::pose(BodyId id) const {
@@ -447,11 +477,9 @@ MoveResult PhysicsWorld::moveCharacter(BodyId id, const glm::vec3& displacement)
   }
   btRigidBody& object = *body->object;
   bullet::CharacterSweep sweep(
-      impl_->world, object, *body->shape, body->character,
-      [body](const btCollisionObject& other) {
-        const PhysicsBody& o = bodyOf(&other);
-        return !o.trigger && bullet::mayPair(*body, o);
-      });
+      impl_->solids, object, *body->shape, body->character,
+      [body](const btCollisionObject& other) { return bullet::mayPair(*body, bodyOf(&other)); },
+      impl_->sweepScratch);
   const bullet::CharacterMoveOutcome outcome = sweep.move(toBt(displacement), body->grounded);
 
   btTransform transform = object.getWorldTransform();
@@ -459,6 +487,7 @@ MoveResult PhysicsWorld::moveCharacter(BodyId id, const glm::vec3& displacement)
   object.setWorldTransform(transform);
   object.setInterpolationWorldTransform(transform);
   impl_->world.updateSingleAabb(&object);
+  impl_->placeSolid(*body);
 
   for (const btCollisionObject* other : outcome.touched) result.touched.push_back(bodyOf(other).id);
   std::sort(result.touched.begin(), result.touched.end());
@@ -541,6 +570,8 @@ void PhysicsWorld::disconnect(JointId id) {
 
 std::size_t PhysicsWorld::jointCount() const { return impl_->joints.size(); }
 
+bool PhysicsWorld::solving() const { return impl_->rigidInWorld > 0; }
+
 void PhysicsWorld::setGravity(const glm::vec3& gravity) { impl_->world.setGravity(toBt(gravity)); }
 glm::vec3 PhysicsWorld::gravity() const { return toGlm(impl_->world.getGravity()); }
 
@@ -548,6 +579,12 @@ void PhysicsWorld::step(float dt) {
   if (impl_->rigidInWorld > 0 && dt > 0) {
     // maxSubSteps = 0: exactly one solver tick of dt; the caller owns the fixed-step clock.
     impl_->world.stepSimulation(dt, 0, dt);
+    // Every rigid body, not only the awake ones: one that fell asleep moved in its last step.
+    const btCollisionObjectArray& objects = impl_->world.getCollisionObjectArray();
+    for (int i = 0; i < objects.size(); ++i) {
+      auto& body = *static_cast<PhysicsBody*>(objects[i]->getUserPointer());
+      if (body.kind == BodyKind::Rigid) impl_->placeSolid(body);
+    }
     impl_->collectRigidContacts();
   } else {
     impl_->rigidContacts.clear();

@@ -70,6 +70,9 @@ class PhysicsWorld {
   void disconnect(JointId joint);
   std::size_t jointCount() const;
 
+  // An enabled rigid body exists, so the solver runs and reads kinematic bodies' speeds.
+  bool solving() const;
+
   void setGravity(const glm::vec3& gravity);
   glm::vec3 gravity() const;
 

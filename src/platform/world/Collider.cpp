@@ -17,23 +17,42 @@ void Collider::setEnabled(bool enabled) {
 }
 
 BodyKind Collider::kind() const {
-  if (dynamic_cast<const CharacterBody*>(this)) return BodyKind::Character;
   // The nearest body component at or above the object decides; anything moved by something other
   // than the solver follows its object as a kinematic body.
-  for (const SceneObject* o = &object(); o; o = o->parent()) {
-    if (o->getComponent<CharacterBody>() || o->getComponent<NavAgent>()) return BodyKind::Kinematic;
-    if (auto* rb = o->getComponent<RigidBody>()) {
-      if (o == &object() && !rb->isKinematic && rb->collider() == this) return BodyKind::Rigid;
-      return BodyKind::Kinematic;
-    }
-  }
+  lookUpSurroundings();
+  if (isCharacter_) return BodyKind::Character;
+  if (ownerMovedByGame_) return BodyKind::Kinematic;
+  if (ownerRigid_) return carriesRigid_ && !ownerRigid_->isKinematic ? BodyKind::Rigid : BodyKind::Kinematic;
   return BodyKind::Static;
 }
 
 const SceneObject& Collider::owner() const {
-  for (const SceneObject* o = &object(); o; o = o->parent())
-    if (o->getComponent<CharacterBody>() || o->getComponent<NavAgent>() || o->getComponent<RigidBody>()) return *o;
-  return object();
+  lookUpSurroundings();
+  return *owner_;
+}
+
+void Collider::lookUpSurroundings() const {
+  const std::uint64_t version = object().engine().hierarchyVersion();
+  if (version == surroundingsVersion_) return;
+  surroundingsVersion_ = version;
+  isCharacter_ = dynamic_cast<const CharacterBody*>(this) != nullptr;
+  owner_ = &object();
+  ownerMovedByGame_ = false;
+  ownerRigid_ = nullptr;
+  carriesRigid_ = false;
+  for (const SceneObject* o = &object(); o; o = o->parent()) {
+    if (o->getComponent<CharacterBody>() || o->getComponent<NavAgent>()) {
+      owner_ = o;
+      ownerMovedByGame_ = true;
+      return;
+    }
+    if (const auto* rb = o->getComponent<RigidBody>()) {
+      owner_ = o;
+      ownerRigid_ = rb;
+      carriesRigid_ = o == &object() && rb->collider() == this;
+      return;
+    }
+  }
 }
 
 void Collider::onActiveChanged(bool active) {

@@ -13,6 +13,7 @@
 namespace engine {
 
 class PhysicsSystem;
+class RigidBody;
 
 class Collider : public Component {
  public:
@@ -59,6 +60,17 @@ class Collider : public Component {
 
  private:
   friend class PhysicsSystem;
+  // kind() and owner(), looked up again only when the engine's hierarchy changed: the physics
+  // step asks for them for every collider.
+  void lookUpSurroundings() const;
+  mutable std::uint64_t surroundingsVersion_ = ~std::uint64_t(0);
+  mutable const SceneObject* owner_ = nullptr;
+  mutable bool isCharacter_ = false;  // this collider is a CharacterBody
+  // What the owner carries: a character or agent (moved by the game), or a rigid body whose
+  // isKinematic and collider decide at each look.
+  mutable bool ownerMovedByGame_ = false;
+  mutable const RigidBody* ownerRigid_ = nullptr;
+  mutable bool carriesRigid_ = false;  // ownerRigid_ is on this object and this is its collider
   bool attached_ = false;  // known to the PhysicsSystem
   BodyId body_ = kNoBody;
   // What the body was built from, so the system can tell when it must be rebuilt.

@@ -148,9 +148,10 @@ void PhysicsSystem::refresh(Collider& c) {
 void PhysicsSystem::syncToWorld(Collider& c) {
   const Vec3 p = c.object().position();
   const Quat q = bodyRotation(c, c.builtKind_);
-  // Kinematic bodies are written every step: the solver reads their speed from the last two poses.
+  // While the solver runs, kinematic bodies are written every step: it reads their speed from
+  // the last two poses.
   const bool moved = p != c.syncedPosition_ || q != c.syncedRotation_;
-  if (!moved && c.builtKind_ != BodyKind::Kinematic) return;
+  if (!moved && (c.builtKind_ != BodyKind::Kinematic || !world_.solving())) return;
   world_.setPose(c.body_, p, q);
   c.syncedPosition_ = p;
   c.syncedRotation_ = q;

@@ -91,6 +91,29 @@ TEST(CollisionLayers, ADroneNeverHearsItsOwnDetectionVolume) {
   EXPECT_THAT(w.log, ElementsAre("detection:enter Cat", "cat:enter Detection"));
 }
 
+// Who owns a volume is decided by where it hangs: moved under the drone it stops hearing it,
+// lifted out again it hears it anew.
+TEST(CollisionLayers, AVolumeMovedUnderADroneOrOutOfItFollowsItsNewOwner) {
+  worldtest::World w;
+  auto* drone = w.character("Drone", 0, 0);
+  engine::SceneObject* detection = w.engine.createObject("Detection");
+  detection->setActive(false);
+  detection->setPosition({0, 0.6f, 0});
+  sphere(detection, 2);
+  detection->setActive(true);
+  w.listen(detection, "detection");
+  w.steps(1);
+  EXPECT_THAT(w.log, ElementsAre("detection:enter Drone"));
+  w.log.clear();
+  detection->setParent(&drone->object());
+  w.steps(1);
+  EXPECT_THAT(w.log, ElementsAre("detection:exit Drone"));
+  w.log.clear();
+  detection->setParent(nullptr);
+  w.steps(1);
+  EXPECT_THAT(w.log, ElementsAre("detection:enter Drone"));
+}
+
 TEST(CollisionLayers, SceneFilesSetThemAndBadValuesAreReportedWhereTheyStand) {
   testing_support::TestEngine t(testing_support::testDataDir() + "/layers");
   registerWorldTypes(t.engine.types());

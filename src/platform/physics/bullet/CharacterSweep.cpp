@@ -19,15 +19,14 @@ constexpr btScalar kTiny = btScalar(1e-6);
 constexpr btScalar kGrazing = btScalar(1e-3);
 const btVector3 kUp(0, 1, 0);
 
-// Solid bodies whose bounds meet the swept bounds.
-struct CandidateCollector : btBroadphaseAabbCallback {
+// Bodies of the solid set whose bounds meet the query's bounds.
+struct CandidateCollector : btDbvt::ICollide {
   CandidateCollector(const btCollisionObject& self, const CharacterSweep::BlockTest& blocks,
                      std::vector<const btCollisionObject*>& out)
       : self(self), blocks(blocks), out(out) {}
-  bool process(const btBroadphaseProxy* proxy) override {
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+  void Process(const btDbvtNode* leaf) override {
+    const auto* object = static_cast<const btCollisionObject*>(leaf->data);
     if (object != &self && blocks(*object)) out.push_back(object);
-    return true;
   }
   const btCollisionObject& self;
   const CharacterSweep::BlockTest& blocks;
@@ -36,18 +35,20 @@ struct CandidateCollector : btBroadphaseAabbCallback {
 
 }  // namespace
 
-CharacterSweep::CharacterSweep(btCollisionWorld& world, const btCollisionObject& self,
+CharacterSweep::CharacterSweep(const SolidSets& solids, const btCollisionObject& self,
                                const btConvexShape& shape, const CharacterSettings& settings,
-                               BlockTest blocks)
-    : broadphase_(*world.getBroadphase()),
+                               BlockTest blocks, SweepScratch& scratch)
+    : solids_(solids),
       self_(self),
       shape_(shape),
       settings_(settings),
       blocks_(std::move(blocks)),
       rotation_(self.getWorldTransform().getRotation()),
-      minWalkableY_(std::cos(glm::radians(settings.maxSlopeDegrees))) {}
+      minWalkableY_(std::cos(glm::radians(settings.maxSlopeDegrees))),
+      candidates_(scratch.candidates),
+      stack_(scratch.stack) {}
 
-CharacterSweep::Hit CharacterSweep::sweep(const btVector3& from, const btVector3& to) const {
+CharacterSweep::Hit CharacterSweep::sweep(const btVector3& from, const btVector3& to) {
   if ((to - from).length2() < kTiny * kTiny) return {};
   const btTransform start(rotation_, from), end(rotation_, to);
   btVector3 lo0, hi0, lo1, hi1;
@@ -55,7 +56,7 @@ CharacterSweep::Hit CharacterSweep::sweep(const btVector3& from, const btVector3
   shape_.getAabb(end, lo1, hi1);
   lo0.setMin(lo1);
   hi0.setMax(hi1);
-  collectCandidates(lo0, hi0);
+  cover(lo0, hi0);
 
   const btVector3 direction = (to - from).normalized();
   Hit best;
@@ -79,21 +80,31 @@ CharacterSweep::Hit CharacterSweep::sweep(const btVector3& from, const btVector3
   return best;
 }
 
-void CharacterSweep::collectCandidates(const btVector3& lo, const btVector3& hi) const {
+void CharacterSweep::collectCandidates(const btVector3& lo, const btVector3& hi) {
   candidates_.clear();
+  collected_ = btDbvtVolume::FromMM(lo, hi);
   CandidateCollector collect(self_, blocks_, candidates_);
-  broadphase_.aabbTest(lo, hi, collect);
+  for (const btDbvt* set : {&solids_.still, &solids_.moving})
+    set->collideTVNoStackAlloc(set->m_root, collected_, stack_, collect);
+}
+
+void CharacterSweep::cover(const btVector3& lo, const btVector3& hi) {
+  if (collected_.Contain(btDbvtVolume::FromMM(lo, hi))) return;
+  btVector3 wideLo = collected_.Mins(), wideHi = collected_.Maxs();
+  wideLo.setMin(lo);
+  wideHi.setMax(hi);
+  collectCandidates(wideLo, wideHi);
 }
 
 // The distance d to a convex body can shrink at most as fast as the motion along the normal, so
 // moving d / (normal . down) never penetrates it, and is exact for flat ground. One closest-point
 // query instead of an iterated cast: this probe runs on every move of every character.
-CharacterSweep::Hit CharacterSweep::probeDown(const btVector3& from, btScalar length) const {
+CharacterSweep::Hit CharacterSweep::probeDown(const btVector3& from, btScalar length) {
   const btTransform start(rotation_, from);
   btVector3 lo, hi;
   shape_.getAabb(start, lo, hi);
   lo -= kUp * length;
-  collectCandidates(lo, hi);
+  cover(lo, hi);
   Hit best;
   btScalar bestTravel = length;
   for (const btCollisionObject* object : candidates_) {
@@ -138,6 +149,13 @@ bool CharacterSweep::walkable(const btVector3& normal) const {
 CharacterMoveOutcome CharacterSweep::move(const btVector3& displacement, bool wasGrounded) {
   CharacterMoveOutcome out;
   btVector3 pos = self_.getWorldTransform().getOrigin();
+  // One broadphase query for what a usual move reaches: all of its motion on every axis, a step up
+  // and back down, and the probe's skin widths. A sweep that reaches farther widens the set.
+  const btVector3 a = displacement.absolute();
+  const btScalar reach = a.x() + a.y() + a.z() + 2 * settings_.stepHeight + 3 * settings_.skinWidth;
+  btVector3 lo, hi;
+  shape_.getAabb(btTransform(rotation_, pos), lo, hi);
+  collectCandidates(lo - btVector3(reach, reach, reach), hi + btVector3(reach, reach, reach));
   const btScalar vertical = displacement.dot(kUp);
   slideHorizontal(pos, displacement - kUp * vertical, wasGrounded, out);
   moveVertical(pos, vertical, out);

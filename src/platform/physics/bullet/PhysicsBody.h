@@ -1,6 +1,7 @@
 #pragma once
 // Internal to src/platform/physics: the world's record of one body, and the pair rules that the
 // Bullet broadphase and dispatcher apply to those records.
+#include <BulletCollision/BroadphaseCollision/btDbvt.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <memory>
@@ -26,6 +27,7 @@ struct PhysicsBody {
   std::vector<BodyId> touching;  // Character: what its last move touched, sorted
   std::unique_ptr<btConvexShape> shape;
   std::unique_ptr<btRigidBody> object;  // every kind is a btRigidBody: hinges need one
+  btDbvtNode* solidLeaf = nullptr;      // in the world's solid set while in the world and solid
 
   bool isStatic() const { return kind == BodyKind::Static; }
 };
