@@ -32,6 +32,26 @@ TEST_P(PollingTest, RemoteValuesAreAskedAt2sThenEvery17sUntilTheyArrive) {
 INSTANTIATE_TEST_SUITE_P(OnlineAt, PollingTest, ::testing::Values(PollCase{0, 2}, PollCase{10, 19}, PollCase{30, 36}),
                          [](const auto& info) { return "online_at_" + std::to_string(int(info.param.onlineAt)); });
 
+// Offline nothing is asked for and every flag allows its ads, though the analytics behaviour
+// asks the client to initialise at once; the polling finds the network when it comes back.
+TEST_F(ServicesFixture, OfflineNoRequestIsMadeAndTheFlagsStayTrue) {
+  std::ofstream(hub().dataDir() / "remote_config.json") << R"({"interstitialDisplay": "false"})";
+  t.engine.device().setReachability(engine::Reachability::NotReachable);
+  auto* remote = makeControllers("Controllers", false)->getComponent<RemoteConfigConnection>();
+  run(40);
+  EXPECT_EQ(count("analytics remote-config request"), 0);
+  EXPECT_FALSE(remote->connectionBuild);
+  EXPECT_EQ(remote->InterstitialHandler, "true");
+  EXPECT_TRUE(remote->ReturnInterstitialState());
+  t.engine.device().setReachability(engine::Reachability::Carrier);
+  run(20);  // the next poll, at 53 s
+  const auto requests = timesOf("analytics remote-config request");
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_NEAR(requests[0], 53, 0.1);
+  EXPECT_TRUE(remote->connectionBuild);
+  EXPECT_FALSE(remote->ReturnInterstitialState());
+}
+
 TEST_F(ServicesFixture, AFlagIsOnOnlyWhenItsTextIsExactlyTrue) {
   std::ofstream(hub().dataDir() / "remote_config.json")
       << R"({"bannerRightDisplay": "True", "bannerDisplayB2": "", "customBannerDisplay": "true",

@@ -15,15 +15,18 @@ constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
 LocalAnalyticsClient::LocalAnalyticsClient(std::filesystem::path dataDir, std::string sessionId,
-                                           LocalAnalyticsSettings settings)
-    : dataDir_(std::move(dataDir)), sessionId_(std::move(sessionId)), settings_(settings) {}
+                                           LocalAnalyticsSettings settings, Reachable reachable)
+    : dataDir_(std::move(dataDir)),
+      sessionId_(std::move(sessionId)),
+      settings_(settings),
+      reachable_(std::move(reachable)) {}
 
 std::string LocalAnalyticsClient::sessionIdFromSeed(std::uint64_t seed) {
   return fmt::format("s{:016x}", seed);
 }
 
 void LocalAnalyticsClient::initialise() {
-  if (initialised_ || initDue_) return;
+  if (initialised_ || initDue_ || !online()) return;  // offline: the caller asks again later
   initDue_ = now_ + settings_.initLatency;
 }
 
@@ -90,6 +93,10 @@ LocalAnalyticsClient::RemoteValues LocalAnalyticsClient::readRemoteConfig() cons
 }
 
 void LocalAnalyticsClient::requestRemoteConfig(std::function<void()> onReady) {
+  if (!online()) {
+    logInfo("analytics: no internet; the remote values were not fetched");
+    return;
+  }
   // Read now, as a real request would fetch now; the values take effect with the callback.
   remoteRequests_.push_back(
       RemoteRequest{now_ + settings_.remoteConfigLatency, readRemoteConfig(), std::move(onReady)});
@@ -153,6 +160,12 @@ void LocalAnalyticsClient::update(double realSeconds) {
     queue_.erase(queue_.begin(), queue_.end() - static_cast<std::ptrdiff_t>(kMaxQueued));
   }
 
+  // The network went while waiting: the handshake and the fetches under way are lost.
+  if (!online()) {
+    initDue_.reset();
+    if (!remoteRequests_.empty()) logInfo("analytics: no internet; the remote values under way were lost");
+    remoteRequests_.clear();
+  }
   if (initDue_ && *initDue_ <= now_ + kTimeSlack) {
     initDue_.reset();
     initialised_ = true;

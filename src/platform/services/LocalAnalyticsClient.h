@@ -21,10 +21,15 @@ struct LocalAnalyticsSettings {
 // remote values come from remote_config.json there. Events are committed once per update, in one
 // transaction, and stay queued in memory while the database cannot be written (a full disk is
 // told from a damaged file: only the latter is moved aside).
+// Like the real service it needs the network to initialise and to fetch remote values: while
+// `reachable` says no, initialisation does not start (one under way is dropped) and a fetch gets
+// no answer. Events are recorded either way.
 class LocalAnalyticsClient final : public AnalyticsClient {
  public:
+  using Reachable = std::function<bool()>;
+  // No `reachable`: always online.
   LocalAnalyticsClient(std::filesystem::path dataDir, std::string sessionId,
-                       LocalAnalyticsSettings settings = {});
+                       LocalAnalyticsSettings settings = {}, Reachable reachable = {});
   // A session id made from a run's seed, so a replay records the same rows every time.
   static std::string sessionIdFromSeed(std::uint64_t seed);
 
@@ -64,10 +69,12 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   bool ensureDatabase();
   void waitToRetry(const std::string& error);
   RemoteValues readRemoteConfig() const;
+  bool online() const { return !reachable_ || reachable_(); }
 
   std::filesystem::path dataDir_;
   std::string sessionId_;
   LocalAnalyticsSettings settings_;
+  Reachable reachable_;
   double now_ = 0.0;
   bool initialised_ = false;
   std::optional<double> initDue_;

@@ -44,7 +44,8 @@ ServiceHub::ServiceHub(Engine& engine, std::filesystem::path dataDir) : engine_(
   if (!error.empty()) logWarning("ServiceHub: " + error + " (using the default ad settings)");
   const auto seed = engine.options().seed;
   localAds_ = std::make_unique<LocalAdClient>(settings, seed);
-  localAnalytics_ = std::make_unique<LocalAnalyticsClient>(dataDir_, LocalAnalyticsClient::sessionIdFromSeed(seed));
+  localAnalytics_ = std::make_unique<LocalAnalyticsClient>(dataDir_, LocalAnalyticsClient::sessionIdFromSeed(seed),
+                                                           LocalAnalyticsSettings{}, [&engine] { return engine.device().online(); });
   adTrace_ = std::make_unique<TracingAdClient>(*localAds_, traceSink(engine, "ad"));
   analyticsTrace_ = std::make_unique<TracingAnalyticsClient>(*localAnalytics_, traceSink(engine, "analytics"));
 }

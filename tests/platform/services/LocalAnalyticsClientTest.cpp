@@ -198,6 +198,53 @@ TEST(LocalAnalyticsClient, FullDiskIsNotDamageTheQueueStaysAndSavingResumes) {
   }
 }
 
+// Offline there is no handshake and no fetch; coming back online, both work again.
+TEST(LocalAnalyticsClient, NeedsTheNetworkToInitialiseAndToFetchRemoteValues) {
+  testing::ScratchDir dir;
+  dir.write("remote_config.json", R"({"interstitialDisplay": "false"})");
+  bool online = false;
+  LocalAnalyticsClient client(dir.path(), "s", {0.2, 0.3}, [&] { return online; });
+  int calls = 0;
+  const auto flag = [&] { return client.remoteValue("interstitialDisplay", "true"); };
+
+  client.update(1.0);
+  client.initialise();
+  client.update(2.0);
+  EXPECT_FALSE(client.isInitialised()) << "asked offline";
+
+  online = true;
+  client.initialise();
+  client.update(2.1);
+  online = false;
+  client.update(2.3);
+  EXPECT_FALSE(client.isInitialised()) << "the network went during the handshake";
+  online = true;
+  client.update(2.5);
+  EXPECT_FALSE(client.isInitialised()) << "a dropped handshake is not resumed by itself";
+  client.initialise();
+  client.update(2.7);
+  EXPECT_TRUE(client.isInitialised());
+
+  online = false;
+  client.requestRemoteConfig([&] { ++calls; });
+  online = true;
+  client.update(5.0);
+  EXPECT_EQ(calls, 0) << "asked offline";
+  client.requestRemoteConfig([&] { ++calls; });
+  client.update(5.1);
+  online = false;
+  client.update(5.4);
+  online = true;
+  client.update(9.0);
+  EXPECT_EQ(calls, 0) << "the network went before the answer";
+  EXPECT_EQ(flag(), "true");
+
+  client.requestRemoteConfig([&] { ++calls; });
+  client.update(9.3);
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(flag(), "false");
+}
+
 struct RemoteCase {
   const char* name;
   const char* file;  // remote_config.json, or nullptr for none
