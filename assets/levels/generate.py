@@ -883,6 +883,10 @@ def animators():
                                    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Run", "length": 1.0, "loop": True}]})
     write("animators/robot.json", {"defaultState": "Idle", "parameters": [{"name": "Reached", "type": "bool"}],
                                    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Walk", "length": 0.9, "loop": True}]})
+    # The HUD timer: "Timer Txt Anim" pulses the text (its flasher) until the level ends.
+    write("animators/timer.json", {"defaultState": "Idle", "parameters": [],
+                                   "states": [{"name": "Idle", "length": 1.0, "loop": True},
+                                              {"name": "Timer Txt Anim", "length": 0.5, "loop": True, "hooks": ["FlashWhileInState"]}]})
 
 
 # the gameplay scene's level roots --------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "effects/AnimationScript.h"
 #include "effects/AnimationStateHooks.h"
+#include "effects/FlashWhileInState.h"
 #include "effects/AutoDestroy.h"
 #include "effects/AutoTimeScale.h"
 #include "effects/ColorBlinker.h"
@@ -61,4 +62,5 @@ void registerEffectStateHooks(engine::Engine& engine) {
   auto& animation = engine::AnimationSystem::of(engine);
   animation.registerStateHook<stateMachine>("stateMachine");
   animation.registerStateHook<stateMachineBehavior>("stateMachineBehavior");
+  animation.registerStateHook<FlashWhileInState>("FlashWhileInState");
 }

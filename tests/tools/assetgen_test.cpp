@@ -154,6 +154,7 @@ const Expected kExpected[] = {
     {"sprites/star.png", "sprite", 0, 0},              {"sprites/loading_bar_bg.png", "sprite", 512, 32},
     {"sprites/loading_bar_fill.png", "sprite", 512, 32}, {"sprites/loading_title.png", "sprite", 512, 128},
     {"sprites/loading_title_ad.png", "sprite", 512, 128}, {"sprites/time_over.png", "sprite", 512, 128},
+    {"sprites/time_low.png", "sprite", 512, 128},
     {"sprites/level_failed.png", "sprite", 512, 128},  {"sprites/level_complete.png", "sprite", 0, 0},
     {"sprites/paused.png", "sprite", 0, 0},            {"sprites/logo.png", "sprite", 768, 256},
     {"sprites/cat_marker.png", "sprite", 0, 0},        {"sprites/joystick_base.png", "sprite", 0, 0},

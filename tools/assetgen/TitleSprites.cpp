@@ -189,6 +189,8 @@ void generateTitleSprites(AssetOutput& out) {
   out.sprite("loading_title", titleImage("LOADING", kCream, kAmber, kRustDark));
   out.sprite("loading_title_ad", loadingTitleAd());
   out.sprite("time_over", titleImage("TIME OVER", kAmber, kRed, rgb(0x4a1410)));
+  // The low-time warning: time is still left, so it must not read like the failure title.
+  out.sprite("time_low", titleImage("HURRY UP!", kCream, kAmber, kRustDark));
   out.sprite("level_failed", titleImage("FAILED", rgb(0xff8a70), kRed, rgb(0x4a1410)));
   out.sprite("level_complete", levelComplete());
   out.sprite("paused", titleImage("PAUSED", kCream, rgb(0x8fd8d0), kTealDark));
