@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Widget.h"
 
 void Splash::describe(engine::TypeInfo<Splash>& t) {
   t.field("LoadingBar", &Splash::LoadingBar)
@@ -42,6 +43,14 @@ engine::Sequence Splash::moveDog() {
   if (!dog || !target) {
     engine::logWarning("Splash.DogMove: LoadingDog or finalDogPos is not set; the marker stays");
     co_return;
+  }
+  // The marker is a widget, drawn from its layout: it jumps to the target's place on the canvas.
+  if (auto* marker = dog->getComponent<engine::Widget>()) {
+    if (const auto* place = target->getComponent<engine::Widget>()) {
+      marker->setCanvasPosition(place->canvasPosition());
+      co_return;
+    }
+    engine::logWarning("Splash.DogMove: finalDogPos (" + target->path() + ") is not a widget; the marker on the canvas stays");
   }
   dog->setPosition(target->position());
 }

@@ -82,6 +82,7 @@ std::string UiHits::tap(Engine& engine, const std::string& path) {
 
 void registerUiTypes(TypeRegistry& r) {
   r.add<Canvas>("Canvas");
+  r.add<Widget>("Widget");
   r.add<CanvasGroup>("CanvasGroup");
   r.add<Text>("Text");
   r.add<Image>("Image");

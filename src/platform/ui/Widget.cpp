@@ -4,6 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/ui/ModalPanel.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/ui/WidgetLayout.h"
 #include "platform/ui/Widgets.h"
 
 namespace engine {
@@ -32,11 +33,14 @@ Widget::Rect Widget::rect() const {
   return r;
 }
 
-void Widget::setCanvasPosition(const Vec2& p) {
+Vec2 Widget::canvasPosition() const {
   const Rect now = rect();
-  const Vec2 pivotNow = now.min + now.extent() * pivot;
-  anchoredPosition += p - pivotNow;
+  return now.min + now.extent() * pivot;
 }
+
+void Widget::setCanvasPosition(const Vec2& p) { anchoredPosition += p - canvasPosition(); }
+
+void Widget::describe(TypeInfo<Widget>& t) { describeLayout(t); }
 
 Canvas* Widget::canvas() const {
   for (SceneObject* o = &object(); o; o = o->parent())

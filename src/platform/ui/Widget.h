@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
+#include "platform/core/Reflection.h"
 
 namespace engine {
 
@@ -8,7 +9,9 @@ class Canvas;
 
 // Layout of a user-interface element inside its parent's rectangle, in pixels of the
 // 1920×1080 reference canvas (origin bottom left): anchors (0..1 of the parent), a pivot, an
-// offset of the pivot from the anchors and a size. Every widget component carries this.
+// offset of the pivot from the anchors and a size. Every widget component carries this; on its
+// own ("Widget" in scene files) it is an empty rectangle that draws nothing, a place on the
+// canvas. A widget is drawn from its layout, never from its object's position.
 class Widget : public Component {
  public:
   Vec2 anchorMin{0.5f, 0.5f};
@@ -26,6 +29,8 @@ class Widget : public Component {
   };
   // The rectangle in reference-canvas pixels, through every widget parent.
   Rect rect() const;
+  // Where its pivot is, in reference-canvas pixels: what the widget is drawn around.
+  Vec2 canvasPosition() const;
   // Places the widget's pivot at a reference-canvas point (used by screen-space markers).
   void setCanvasPosition(const Vec2& p);
   // Canvas of this widget (nearest ancestor with one), or null.
@@ -36,6 +41,8 @@ class Widget : public Component {
   float groupAlpha() const;
   // Accepts taps: visible, and no canvas group above it is non-interactable.
   bool groupInteractable() const;
+
+  static void describe(TypeInfo<Widget>& t);
 
 };
 
