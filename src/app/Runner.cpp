@@ -117,6 +117,7 @@ int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::pa
   engine::Engine e(eo);
   registerEngineTypes(e.types());
   registerGameTypes(e.types());
+  registerEffectStateHooks(e);  // controller files name them
   std::vector<std::string> errors;
   std::string err;
   int files = 0;
