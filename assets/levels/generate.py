@@ -23,6 +23,7 @@ SCENE = {
     "controls": "/Controls",
     "hud": "/HUD",
     "jump": "/Controls/JumpButton",
+    "captions": "/Captions",
 }
 GAMEPLAY_SCENE = os.path.join(ASSETS, "scenes", "06_GamePlay.json")
 
@@ -181,7 +182,7 @@ class Level:
                 {"type": "Animator", "fields": {"controller": "animators/cat.json"}}]})
         self.add("Cutscenes", o)
         base = "./Cutscenes/" + key
-        return {"director": base, "cams": base + "/Cams", "dummy": base + "/Dummy"}
+        return {"director": base, "cams": base + "/Cams", "dummy": base + "/Dummy", "anchor": o}
 
     # routes --------------------------------------------------------------------------------
     def go(self, x, z, wait=0, jump=False, radius=0.5, fail=False):
@@ -449,6 +450,9 @@ def story5(L):
     for i in range(4):
         L.scenery("BuildingL%d" % i, -11, 5 + i * 12, 8, 9, 9 + i * 2)
     start = L.cutscene("StartScene", [0, 0, 2], 0, "l5_start", "End_Starting_Scene_Of_Level5", dummy=False)
+    # The opening's story line comes from an animation event the opening plays (l5_start).
+    start["anchor"]["children"].append({"name": "StoryLine", "components": [
+        {"type": "Animator", "fields": {"controller": "animators/story_line.json"}}, {"type": "InstructionHandler"}]})
     rats = L.cutscene("RatFocusScene", [2, 0, 14], 60, "l5_rats", "End_Rat_Scene_Of_Level5", dummy=False)
     end = L.cutscene("EndScene", [0, 0, 46], 0, "l5_end", "End_Last_Scene_Of_Level5")
     L.handler("ObjectHandlingL5", {"StartSceneCams": start["cams"], "DummyCat": end["dummy"], "EndSceneCams": end["cams"],
@@ -795,6 +799,12 @@ def closing(comment, duration=3.0, dummy_from=(0, 0, -2.5), action="Running"):
     ]}
 
 
+def caption(duration=3.0):
+    """The story line under the picture for the length of a cutscene that has one (the HUD, where
+    the objective is, stays hidden meanwhile)."""
+    return {"type": "activation", "target": SCENE["captions"], "keys": [{"time": 0, "active": True}, {"time": duration, "active": False}]}
+
+
 def opening(comment, duration=3.0, length=12, extra=None):
     """The camera flies low over the way ahead from behind the start."""
     c = {"comment": comment, "duration": duration, "tracks": [
@@ -808,6 +818,7 @@ def cutscenes():
     scene_hide = [{"type": "activation", "target": SCENE[k], "keys": [{"time": 0, "active": False}]} for k in ("cam", "controls", "hud")]
     files = {
         "l2_start": opening("Level 2 opens: the cat wakes alone in the street and looks round.", extra=[
+            caption(),
             {"type": "activation", "target": "Dummy", "keys": [{"time": 0, "active": True}]},
             {"type": "transform", "target": "Dummy", "keys": [{"time": 0, "rotation": [0, -60, 0]}, {"time": 1.5, "rotation": [0, 60, 0]},
                                                               {"time": 3.0, "rotation": [0, 0, 0]}]}]),
@@ -815,20 +826,23 @@ def cutscenes():
         "l3_eating": closing("Level 3 ends: the cat finds the food and eats."),
         "l4_start": opening("Level 4 opens over the wreckage to the shelter.", length=44),
         "l4_end": closing("Level 4 ends: the cat settles in the shelter."),
-        "l5_start": opening("Level 5 opens down the street by the rats' yard.", length=40),
+        "l5_start": opening("Level 5 opens down the street by the rats' yard.", length=40, extra=[
+            caption(), {"type": "animator", "target": "StoryLine", "keys": [{"time": 0, "play": "ReachingDestination"}]}]),
         "l5_rats": {"comment": "The rats' yard: the camera pans over the pack.", "duration": 3.0, "tracks": [
+            caption(),
             cam_track("Cams/Cam", [(0, 3, -2), (0, 3, 1)], (6, 0, 6), [0, 3.0])]},
         "l5_end": closing("Level 5 ends: the cat slips into the concrete pipe."),
         "l6_follow": {"comment": "Level 6: the robot shows itself and lights its lamp.", "duration": 3.0, "tracks": [
+            caption(),
             cam_track("Cams/Cam", [(-3, 2, -2), (0, 1.5, -1.5)], (0, 0.5, 2.5), [0, 3.0])]},
         "l6_end": closing("Level 6 ends: the cat reaches the exit behind the robot."),
-        "l7_start": opening("Level 7 opens over the rooftops.", length=40),
+        "l7_start": opening("Level 7 opens over the rooftops.", length=40, extra=[caption()]),
         "l7_end": closing("Level 7 ends: the cat reaches the last roof."),
         "l8_end": closing("Level 8 ends: the cat is past the last beam."),
         "l9_start": opening("Level 9 opens on the street; the player's view comes back when it ends.", length=40, extra=scene_hide),
         "l9_drinking": closing("Level 9: the cat drinks; then the sign boards to the food show up."),
         "l9_eating": closing("Level 9 ends: the cat eats."),
-        "l10_start": opening("Level 10 opens over the drone yards.", length=46),
+        "l10_start": opening("Level 10 opens over the drone yards.", length=46, extra=[caption()]),
         "l10_end": closing("Level 10 ends: the cat reaches the destination unseen."),
         "rat_catching_end": closing("The rat is caught: the cat stands over it.", dummy_from=(0, 0, -1.5)),
     }
@@ -883,6 +897,11 @@ def animators():
                                    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Run", "length": 1.0, "loop": True}]})
     write("animators/robot.json", {"defaultState": "Idle", "parameters": [{"name": "Reached", "type": "bool"}],
                                    "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Walk", "length": 0.9, "loop": True}]})
+    # Level 5's opening story line: one event, then nothing.
+    write("animators/story_line.json", {"defaultState": "Idle", "parameters": [],
+                                        "states": [{"name": "Idle", "length": 1.0, "loop": True},
+                                                   {"name": "ReachingDestination", "length": 0.1, "next": "Idle",
+                                                    "events": [{"time": 0, "op": "ReachingDestinationL5"}]}]})
     # The HUD timer: "Timer Txt Anim" pulses the text (its flasher) until the level ends.
     write("animators/timer.json", {"defaultState": "Idle", "parameters": [],
                                    "states": [{"name": "Idle", "length": 1.0, "loop": True},
