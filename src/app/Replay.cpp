@@ -93,6 +93,10 @@ bool parseLine(std::string line, int n, ReplayAction& a, std::string& why) {
   double x, y;
   if (a.action == "stick" && (!parseNumber(a.args[0], x) || !parseNumber(a.args[1], y) || std::fabs(x) > 1 || std::fabs(y) > 1))
     return why = "stick takes two numbers from -1 to 1", false;
+  if (a.action == "pointer" && (!parseNumber(a.args[0], x) || !parseNumber(a.args[1], y)))
+    return why = "pointer takes X and Y in reference-canvas pixels (1920x1080, origin bottom left)", false;
+  if (a.action == "pointer" && a.args[2] != "down" && a.args[2] != "up" && a.args[2] != "move")
+    return why = "pointer takes down, up or move after X Y, not \"" + a.args[2] + "\"", false;
   if (a.action == "net" && a.args[0] != "online" && a.args[0] != "carrier" && a.args[0] != "offline")
     return why = "net takes online, carrier or offline", false;
   if (a.action == "pref-set") {

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/core/Engine.h"
+#include "platform/desktop/CanvasMapping.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/services/ServiceHub.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/world/Teleport.h"
@@ -47,6 +49,25 @@ void installReplayHandlers(ReplayHandlers& handlers) {
     if (!target) target = byType(e, args[1]);
     if (!target) return "no object at path \"" + args[1] + "\" and no behaviour of type \"" + args[1] + "\"";
     engine::teleport(*who, target->position());
+    return {};
+  };
+  // pointer X Y down|up|move: a finger at a reference-canvas point (1920x1080, origin bottom
+  // left), routed as in the window: the touch joystick and jump button, the widgets, the
+  // colliders' pointer hooks, or a drag that turns the follow rig.
+  handlers.byAction["pointer"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
+    const engine::Vec2 ref(float(std::atof(args.at(0).c_str())), float(std::atof(args.at(1).c_str())));
+    auto& router = engine::PointerRouter::of(e);
+    constexpr std::int64_t kFinger = 0;
+    if (args.at(2) == "down") {
+      // The ray into the world leaves from the device's screen pixel under the point.
+      const engine::Vec2 screen = e.device().screenSize();
+      const engine::Vec2 w = engine::CanvasMapping(screen.x, screen.y, e.device().safeAreaInsets()).toWindow(ref);
+      router.down(kFinger, ref, engine::Vec2(w.x, screen.y - w.y));
+    } else if (args[2] == "move") {
+      router.move(kFinger, ref);
+    } else {
+      router.up(kFinger, ref);
+    }
     return {};
   };
   // ads fill KIND RATE | ads fail-display KIND: steer the local house-ad client.

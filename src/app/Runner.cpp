@@ -15,6 +15,7 @@
 #include "platform/core/EngineTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/services/ServiceHub.h"
 
@@ -97,6 +98,8 @@ int runHeadless(const RunOptions& o) {
   const double runFor = o.runFor ? *o.runFor : (o.replayFile.empty() ? 10.0 : replay.lastTime() + 2.0);
   const auto frames = static_cast<long long>(runFor / dt + 0.5);
   for (long long f = 0; f < frames; ++f) {
+    // As a window's round of input: a finger held on a collider drags it, then the replay acts.
+    engine::PointerRouter::of(*engine).endRound();
     replay.applyDue(*engine, engine->time().realTime(), handlers);
     if (bot) bot->update(*engine);
     engine->frame(dt);

@@ -31,7 +31,7 @@ Engine::Engine(EngineOptions options) : options_(std::move(options)), random_(op
   setPrefs(PrefsStore::inMemory());
   trace_.setClock([this] { return time_.realTime(); });
   device_.onEvent = [this](const std::string& kind, const std::string& details) { trace_.emit(kind, details); };
-  setLogSink([this](const std::string& text) { trace_.emit("log", text); });
+  setLogSink([this](const std::string& text) { return trace_.emit("log", text); });
 }
 
 Engine::~Engine() {

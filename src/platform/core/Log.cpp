@@ -8,10 +8,12 @@
 namespace engine {
 namespace {
 // The one sink of the running engine (part of the engine's state, installed by it).
-std::function<void(const std::string&)>& sink() {
-  static std::function<void(const std::string&)> s;
+std::function<bool(const std::string&)>& sink() {
+  static std::function<bool(const std::string&)> s;
   return s;
 }
+// True when the trace printed the line, so the console has it already.
+bool traced(const std::string& text) { return sink() && sink()(text); }
 }  // namespace
 
 void initLog(bool verbose) {
@@ -22,20 +24,17 @@ void initLog(bool verbose) {
   spdlog::set_level(verbose ? spdlog::level::debug : spdlog::level::info);
 }
 
-void setLogSink(std::function<void(const std::string&)> s) { sink() = std::move(s); }
+void setLogSink(std::function<bool(const std::string&)> s) { sink() = std::move(s); }
 
 void logInfo(const std::string& text) {
-  if (sink()) sink()(text);
-  spdlog::debug("{}", text);
+  if (!traced(text)) spdlog::debug("{}", text);
 }
 void logWarning(const std::string& text) {
-  if (sink()) sink()(text);
-  spdlog::warn("{}", text);
+  if (!traced(text)) spdlog::warn("{}", text);
 }
 void logDebug(const std::string& text) { spdlog::debug("{}", text); }
 void logError(const std::string& text) {
-  if (sink()) sink()(text);
-  spdlog::error("{}", text);
+  if (!traced(text)) spdlog::error("{}", text);
 }
 
 }  // namespace engine

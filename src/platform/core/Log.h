@@ -16,7 +16,8 @@ void logDebug(const std::string& text);
 // debug lines (logInfo) too.
 void initLog(bool verbose);
 
-// The engine installs a sink so log lines also reach its trace (as `log TEXT`).
-void setLogSink(std::function<void(const std::string&)> sink);
+// The engine installs a sink so log lines also reach its trace (as `log TEXT`). The sink says
+// whether it printed the line: a line printed in the trace is not printed again.
+void setLogSink(std::function<bool(const std::string&)> sink);
 
 }  // namespace engine

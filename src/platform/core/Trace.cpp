@@ -6,8 +6,8 @@
 
 namespace engine {
 
-void Trace::emit(const std::string& kind, const std::string& details) {
-  if (!enabled()) return;
+bool Trace::emit(const std::string& kind, const std::string& details) {
+  if (!enabled()) return false;
   const double t = clock_ ? clock_() : 0.0;
   std::string line = fmt::format("[t={:.3f}] {}", t, kind);
   if (!details.empty()) line += " " + details;
@@ -16,6 +16,7 @@ void Trace::emit(const std::string& kind, const std::string& details) {
     std::fputs(line.c_str(), stdout);
     std::fputc('\n', stdout);
   }
+  return enabled_;
 }
 
 }  // namespace engine

@@ -12,7 +12,8 @@ class Trace {
   void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
   // Tests capture lines instead of printing them.
   void setCapture(std::function<void(const std::string&)> capture) { capture_ = std::move(capture); }
-  void emit(const std::string& kind, const std::string& details);
+  // True when the line was printed (not only captured).
+  bool emit(const std::string& kind, const std::string& details);
 
  private:
   bool enabled_ = false;

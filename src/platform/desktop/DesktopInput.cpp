@@ -6,19 +6,15 @@
 
 #include "platform/core/Engine.h"
 #include "platform/desktop/KeyNames.h"
-#include "platform/render/Camera.h"
-#include "platform/rig/FreeLookRig.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"
 #include "platform/world/CharacterBody.h"
-#include "platform/world/Physics.h"
 
 namespace engine {
 
 namespace {
 
-// Degrees of orbit per reference pixel dragged, and per second of full right-stick tilt.
-constexpr float kOrbitPerPixel = 0.25f;
+// Degrees of orbit per second of full right-stick tilt.
 constexpr float kOrbitPerSecond = 150.0f;
 
 std::string keyName(SDL_Keycode k) {
@@ -32,26 +28,6 @@ std::string keyName(SDL_Keycode k) {
   }
   const char* n = SDL_GetKeyName(k);
   return n ? n : "";
-}
-
-// The control (button, toggle, slider, scroll bar) a hit widget belongs to: on its object or
-// the nearest ancestor, as a tap on a button's label presses the button.
-Widget* owningControl(Widget* hit) {
-  for (SceneObject* o = hit ? &hit->object() : nullptr; o; o = o->parent()) {
-    if (auto* b = o->getComponent<Button>()) return b;
-    if (auto* t = o->getComponent<Toggle>()) return t;
-    if (auto* s = o->getComponent<Slider>()) return s;
-    if (auto* s = o->getComponent<Scrollbar>()) return s;
-  }
-  return nullptr;
-}
-
-bool interactable(Widget* w) {
-  if (auto* b = dynamic_cast<Button*>(w)) return b->acceptsTaps();
-  if (auto* t = dynamic_cast<Toggle*>(w)) return t->interactable && t->groupInteractable();
-  if (auto* s = dynamic_cast<Slider*>(w)) return s->interactable && s->groupInteractable();
-  if (auto* s = dynamic_cast<Scrollbar*>(w)) return s->interactable && s->groupInteractable();
-  return false;
 }
 
 }  // namespace
@@ -79,24 +55,32 @@ void DesktopInput::releaseAll(Engine& engine) {
   held_.clear();
   std::fill(std::begin(dirs_), std::end(dirs_), false);
   padStick_ = padLook_ = Vec2(0);
-  joystick_.reset();
   lastStick_ = Vec2(0);
-  if (pointerDown_) pointerUp(engine, pointerFinger_, canvas_.toWindow(engine.input().pointerPosition()));
+  router(engine).releaseAll();
   engine.input().setStick(Vec2(0));
 }
 
-Widget* DesktopInput::controlAt(Engine& engine, const Vec2& reference) const {
-  return owningControl(UiHits::topmostAt(engine, reference));
+PointerRouter& DesktopInput::router(Engine& engine) {
+  PointerRouter& r = PointerRouter::of(engine);
+  // The jump button and the keyboard's Space are one key, held while either holds it.
+  r.setKeyHandler([this, &engine](const std::string& key, bool down) { down ? press(engine, key) : release(engine, key); });
+  return r;
 }
 
-const Widget* DesktopInput::pressedWidget() const { return pressedWidget_.get(); }
+const Widget* DesktopInput::pressedWidget(Engine& engine) const { return PointerRouter::of(engine).pressedWidget(); }
+const TouchJoystick& DesktopInput::joystick(Engine& engine) const { return PointerRouter::of(engine).joystick(); }
+
+// A window point (top-left origin) as a pixel of the drawn image (bottom-left origin).
+Vec2 DesktopInput::screenPixel(const Vec2& window) const {
+  return Vec2(window.x * pixelsPerPoint_, (canvas_.windowSize().y - window.y) * pixelsPerPoint_);
+}
 
 void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
   // The controls a finger could tap now: shown, interactable and on top at their centre.
   std::vector<Widget*> candidates;
   for (Widget* w : UiHits::drawOrder(engine)) {
     if (!dynamic_cast<Button*>(w) && !dynamic_cast<Toggle*>(w)) continue;
-    if (!interactable(w) || controlAt(engine, w->rect().center()) != w) continue;
+    if (!PointerRouter::interactable(w) || PointerRouter::controlAt(engine, w->rect().center()) != w) continue;
     candidates.push_back(w);
   }
   if (candidates.empty()) {
@@ -135,7 +119,7 @@ void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
 const Widget* DesktopInput::validFocus(Engine& engine) {
   Widget* w = focus_.get();
   if (!w) return nullptr;
-  if (!w->visible() || !interactable(w) || controlAt(engine, w->rect().center()) != w) {
+  if (!w->visible() || !PointerRouter::interactable(w) || PointerRouter::controlAt(engine, w->rect().center()) != w) {
     focus_.reset();
     return nullptr;
   }
@@ -144,7 +128,7 @@ const Widget* DesktopInput::validFocus(Engine& engine) {
 
 bool DesktopInput::activateFocus(Engine& engine) {
   Widget* w = focus_.get();
-  if (!w || !w->visible() || !interactable(w)) {
+  if (!w || !w->visible() || !PointerRouter::interactable(w)) {
     moveFocus(engine, Vec2(0));
     return false;
   }
@@ -153,118 +137,17 @@ bool DesktopInput::activateFocus(Engine& engine) {
   return false;
 }
 
-void DesktopInput::dragControl(Widget& w, const Vec2& p) {
-  const Widget::Rect r = w.rect();
-  const Vec2 e = glm::max(r.extent(), Vec2(1e-3f));
-  if (auto* s = dynamic_cast<Slider*>(&w)) {
-    const float t = std::clamp((p.x - r.min.x) / e.x, 0.0f, 1.0f);
-    s->setValue(s->minValue + t * (s->maxValue - s->minValue));
-  } else if (auto* bar = dynamic_cast<Scrollbar*>(&w)) {
-    const bool vertical = e.y > e.x;
-    bar->setValue(std::clamp(vertical ? (p.y - r.min.y) / e.y : (p.x - r.min.x) / e.x, 0.0f, 1.0f));
-  }
-}
-
-void DesktopInput::notifyPointer(int which) {
-  SceneObject* o = pressedObject_.get();
-  if (!o) return;
-  std::vector<Behaviour*> behaviours;
-  for (auto& c : o->components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && (b->hooks() & HookPointer) && b->isActiveAndEnabled()) behaviours.push_back(b);
-  for (Behaviour* b : behaviours) {
-    if (which == 0) b->onPointerDown();
-    if (which == 1) b->onPointerDrag();
-    if (which == 2) b->onPointerUp();
-  }
-}
-
 void DesktopInput::pointerDown(Engine& engine, std::int64_t finger, const Vec2& window) {
-  const Vec2 ref = canvas_.toReference(window);
   last_ = finger == kMouse ? Device::Mouse : Device::Touch;
-  if (finger != kMouse && joystick_.press(finger, ref) && showTouchControls(engine)) {
-    if (joystick_.jumpHeld()) press(engine, "Space");
-    return;
-  }
-  if (finger != kMouse) joystick_.release(finger);  // hidden controls take no fingers
-  if (pointerDown_) return;  // a second finger is not a second pointer
-  pointerDown_ = true;
-  pointerFinger_ = finger;
-  engine.input().movePointer(ref);
-  engine.input().setPointerButton(0, true);
-  target_ = Target::Orbit;
-  if (Widget* hit = UiHits::topmostAt(engine, ref)) {
-    // Any widget that takes rays shields the world behind it.
-    target_ = Target::Widget;
-    Widget* control = owningControl(hit);
-    if (control && interactable(control)) {
-      pressedWidget_ = control;
-      dragControl(*control, ref);
-    }
-    return;
-  }
-  if (Camera* cam = Camera::main(engine)) {
-    const Vec2 pixel(window.x * pixelsPerPoint_, (canvas_.windowSize().y - window.y) * pixelsPerPoint_);
-    const CameraRay ray = cam->screenPointToRay(pixel);
-    if (auto hit = Physics::raycast(engine, ray.origin, ray.direction, cam->farClip, Physics::kAllLayers, true); hit && hit->object) {
-      target_ = Target::World;
-      pressedObject_ = hit->object;
-      notifyPointer(0);
-    }
-  }
+  router(engine).down(finger, canvas_.toReference(window), screenPixel(window));
 }
 
 void DesktopInput::pointerMove(Engine& engine, std::int64_t finger, const Vec2& window) {
-  const Vec2 ref = canvas_.toReference(window);
-  if (finger != kMouse) joystick_.move(finger, ref);
-  if (pointerDown_ && finger != pointerFinger_) return;
-  const Vec2 before = engine.input().pointerPosition();
-  engine.input().movePointer(ref);
-  if (!pointerDown_) return;
-  if (target_ == Target::Widget) {
-    if (Widget* w = pressedWidget_.get()) dragControl(*w, ref);
-  } else if (target_ == Target::Orbit) {
-    orbit_ += ref - before;
-  }
+  router(engine).move(finger, canvas_.toReference(window));
 }
 
 void DesktopInput::pointerUp(Engine& engine, std::int64_t finger, const Vec2& window) {
-  const Vec2 ref = canvas_.toReference(window);
-  if (finger != kMouse && joystick_.release(finger)) {
-    release(engine, "Space");
-    return;
-  }
-  if (!pointerDown_ || finger != pointerFinger_) return;
-  pointerDown_ = false;
-  engine.input().movePointer(ref);
-  engine.input().setPointerButton(0, false);
-  if (target_ == Target::Widget) {
-    // A tap counts when it ends on the control it began on, as with a finger on a phone.
-    Widget* w = pressedWidget_.get();
-    if (w && controlAt(engine, ref) == w) {
-      if (auto* b = dynamic_cast<Button*>(w)) b->click();
-      if (auto* t = dynamic_cast<Toggle*>(w)) t->click();
-    }
-  } else if (target_ == Target::World) {
-    notifyPointer(2);
-  }
-  if (target_ != Target::World && !pressedWidget_) completeTypingAt(engine, ref);
-  pressedWidget_.reset();
-  pressedObject_.reset();
-  target_ = Target::None;
-}
-
-void DesktopInput::completeTypingAt(Engine& engine, const Vec2& ref) {
-  // A tap on text that is being typed out shows all of it: any behaviour on the text's object
-  // that offers a "Complete" operation is asked to finish.
-  for (Widget* w : UiHits::drawOrder(engine)) {
-    if (!dynamic_cast<Text*>(w) || !w->rect().contains(ref)) continue;
-    for (auto& c : w->object().components()) {
-      const TypeInfoBase* info = c->typeInfo();
-      if (!info || !info->findOp("Complete")) continue;
-      std::string err;
-      info->call(*c, "Complete", {}, err);
-    }
-  }
+  router(engine).up(finger, canvas_.toReference(window));
 }
 
 void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& req) {
@@ -332,7 +215,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
       last_ = Device::Mouse;
       pointerMove(engine, kMouse, Vec2(float(e.motion.x), float(e.motion.y)));
       // Right-button drags orbit the camera wherever they start.
-      if ((e.motion.state & SDL_BUTTON_RMASK) && !pointerDown_) orbit_ += Vec2(float(e.motion.xrel), -float(e.motion.yrel)) / canvas_.scale();
+      if ((e.motion.state & SDL_BUTTON_RMASK) && !router(engine).pointerHeld()) orbit_ += Vec2(float(e.motion.xrel), -float(e.motion.yrel)) / canvas_.scale();
       break;
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
@@ -401,30 +284,26 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
 }
 
 bool DesktopInput::showTouchControls(Engine& engine) const {
-  return last_ == Device::Touch && engine.findComponent<CharacterBody>() != nullptr && !UiHits::topmostModal(engine);
+  return last_ == Device::Touch && PointerRouter::of(engine).touchControlsUp();
 }
 
 void DesktopInput::finishRound(Engine& engine, float realDelta) {
   // The stick: the touch joystick while a finger holds it, else the gamepad, else the keys.
   Vec2 stick = stickFromKeys(dirs_[0], dirs_[1], dirs_[2], dirs_[3]);
   if (glm::length(padStick_) > 0) stick = padStick_;
-  if (glm::length(joystick_.stick()) > 0) stick = joystick_.stick();
+  PointerRouter& pointer = router(engine);
+  if (glm::length(pointer.joystick().stick()) > 0) stick = pointer.joystick().stick();
   // Only a change of the devices' stick is written: a replay's or the bot's stick holds until
   // a device moves, as it does headless.
   if (stick != lastStick_) engine.input().setStick(stick);
   lastStick_ = stick;
 
-  if (pointerDown_ && target_ == Target::World) notifyPointer(1);
+  pointer.endRound();
 
-  Vec2 orbit = orbit_ * kOrbitPerPixel + padLook_ * (kOrbitPerSecond * realDelta);
+  // Right-button drags and the right stick turn the rigs as a drag on the world does.
+  const Vec2 orbit = orbit_ * PointerRouter::kOrbitPerPixel + padLook_ * (kOrbitPerSecond * realDelta);
   orbit_ = Vec2(0);
-  if (orbit.x == 0 && orbit.y == 0) return;
-  for (auto& root : engine.roots()) {
-    std::vector<FreeLookRig*> rigs;
-    root->getComponentsInChildren<FreeLookRig>(rigs, false);
-    // Dragging right swings the camera round to the right; dragging up lowers it to look up.
-    for (FreeLookRig* r : rigs) r->orbit(orbit.x, -orbit.y);
-  }
+  PointerRouter::orbitRigs(engine, orbit);
 }
 
 }  // namespace engine

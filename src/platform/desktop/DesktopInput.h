@@ -7,7 +7,7 @@
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
 #include "platform/desktop/CanvasMapping.h"
-#include "platform/desktop/TouchJoystick.h"
+#include "platform/input/PointerRouter.h"
 #include "platform/ui/Widget.h"
 
 union SDL_Event;
@@ -30,8 +30,8 @@ struct WindowRequests {
 // (WASD/arrows to the stick, keys by name, Space to jump, Escape), the mouse and touch as the
 // pointer (in reference-canvas pixels), gamepads (left stick, A = Space, B = Escape, d-pad as
 // arrow keys, right stick orbits), an on-screen joystick and jump button for touch play.
-// Taps go to the topmost interactable widget first, then to colliders under the pointer, and
-// drags that start on neither orbit the follow camera rigs.
+// The pointer is routed by the engine's PointerRouter (widgets, then colliders, then the
+// follow rigs' orbit), as a replay's pointer is headless.
 class DesktopInput {
  public:
   DesktopInput();
@@ -52,12 +52,12 @@ class DesktopInput {
 
   // The pointer, whatever device moves it: a finger (any id >= 0) or the mouse (kMouse), at a
   // window point (top-left origin, window points).
-  static constexpr std::int64_t kMouse = -1;
+  static constexpr std::int64_t kMouse = PointerRouter::kMouse;
   void pointerDown(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
   void pointerMove(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
   void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
 
-  const Widget* pressedWidget() const;
+  const Widget* pressedWidget(Engine& engine) const;
   // Keyboard and gamepad menus: Tab (or a direction with arrows / d-pad, in scenes without a
   // body to steer) moves the focus between the buttons and toggles on top; Enter (or A) taps
   // the focused one.
@@ -70,17 +70,15 @@ class DesktopInput {
   // The on-screen controls show while touch is the last device used and the scene has a body
   // to steer.
   bool showTouchControls(Engine& engine) const;
-  const TouchJoystick& joystick() const { return joystick_; }
+  const TouchJoystick& joystick(Engine& engine) const;
 
  private:
   enum class Device { Keyboard, Mouse, Touch, Gamepad };
 
   void press(Engine& engine, const std::string& key);
   void release(Engine& engine, const std::string& key);
-  Widget* controlAt(Engine& engine, const Vec2& reference) const;
-  void dragControl(Widget& w, const Vec2& reference);
-  void notifyPointer(int which);
-  void completeTypingAt(Engine& engine, const Vec2& reference);
+  PointerRouter& router(Engine& engine);
+  Vec2 screenPixel(const Vec2& windowPoint) const;
 
   CanvasMapping canvas_;
   float pixelsPerPoint_ = 1;
@@ -90,15 +88,8 @@ class DesktopInput {
   Vec2 padStick_{0}, padLook_{0};
   Vec2 lastStick_{0};  // the devices' stick written last round
   _SDL_GameController* pad_ = nullptr;
-  TouchJoystick joystick_;
-  // The finger that acts as the pointer (kMouse for the mouse), while one is down.
-  std::int64_t pointerFinger_ = 0;
-  bool pointerDown_ = false;
-  enum class Target { None, Widget, World, Orbit } target_ = Target::None;
-  Ref<SceneObject> pressedObject_;  // the collider's object under a world press
-  Ref<Widget> pressedWidget_;        // the control under a widget press
-  Ref<Widget> focus_;                // the keyboard's control
-  Vec2 orbit_{0};  // reference pixels dragged this round
+  Ref<Widget> focus_;  // the keyboard's control
+  Vec2 orbit_{0};      // reference pixels dragged with the right button this round
 };
 
 }  // namespace engine

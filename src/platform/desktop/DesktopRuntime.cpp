@@ -103,9 +103,9 @@ struct DesktopRuntime::Impl {
     if (measuring) glFinish();
     worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     UiOverlay overlay;
-    overlay.pressed = input.pressedWidget();
+    overlay.pressed = input.pressedWidget(*engine);
     overlay.focused = input.validFocus(*engine);
-    if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick();
+    if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick(*engine);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;
     lastDraw = now;

@@ -13,7 +13,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/FillShape.h"
 #include "platform/desktop/TextureCache.h"
-#include "platform/desktop/TouchJoystick.h"
+#include "platform/input/TouchJoystick.h"
 #include "platform/ui/ModalPanel.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/Widgets.h"

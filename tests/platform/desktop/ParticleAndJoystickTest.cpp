@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/desktop/ParticleSim.h"
-#include "platform/desktop/TouchJoystick.h"
+#include "platform/input/TouchJoystick.h"
 
 namespace {
 

@@ -21,6 +21,7 @@ class TouchJoystick {
   void move(std::int64_t finger, const Vec2& p);
   // True when the finger was one of ours.
   bool release(std::int64_t finger);
+  bool holds(std::int64_t finger) const { return stickFinger_ == finger || jumpFinger_ == finger; }
   void reset();
 
   // Stick vector, each axis -1..1, at most length 1 (x right, y up the screen = forward).

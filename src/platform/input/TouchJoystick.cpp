@@ -1,4 +1,4 @@
-#include "platform/desktop/TouchJoystick.h"
+#include "platform/input/TouchJoystick.h"
 
 namespace engine {
 
