@@ -146,7 +146,12 @@ TEST(LocalAnalyticsClient, EventsWaitInMemoryWhileTheDataFolderCannotBeWritten) 
 // The log lines the engine writes while one of these lives.
 struct CapturedLog {
   std::vector<std::string> lines;
-  CapturedLog() { setLogSink([this](const std::string& line) { lines.push_back(line); }); }
+  CapturedLog() {
+    setLogSink([this](const std::string& line) {
+      lines.push_back(line);
+      return false;  // captured, not printed
+    });
+  }
   ~CapturedLog() { setLogSink(nullptr); }
 };
 
