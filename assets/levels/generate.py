@@ -35,7 +35,9 @@ RAT_LAYER = 10
 DRONE_LAYER = 11  # off the ground's layer, so the drone's spot finds the ground under its body
 CAT_ONLY = {"listensTo": [CAT_LAYER]}
 GROUND_LAYERS = [0]  # every level box lies on layer 0
-# The cat model's parts: fur everywhere but the eyes (the fourth part).
+# The cat model is drawn half again its mesh's size, so it fills its 0.8 m capsule and reads from the
+# follow camera; its parts get fur everywhere but the eyes (the fourth part).
+CAT_SCALE = 1.5
 CAT_MATERIALS = ["materials/cat_skin.json"] * 3 + ["materials/cat_eyes.json"] + ["materials/cat_skin.json"] * 5
 
 MODES = {
@@ -157,8 +159,11 @@ class Level:
             o["scale"] = scale
         return self.add(group, o)
 
-    def sign(self, name, x, z, yaw=0):
-        return self.prop("Signs", name, "meshes/sign_board.obj", [x, 0, z], yaw)
+    def sign(self, name, x, z, yaw=0, group="Signs"):
+        o = self.prop(group, name, "meshes/sign_board.obj", [x, 0, z], yaw)
+        # The board alone, high above the cat: it stops the follow camera, not the walk.
+        o["components"].append({"type": "BoxCollider", "fields": {"center": [0.3, 1.9, 0.045], "size": [0.95, 0.4, 0.06]}})
+        return o
 
     def light(self):
         m = MODES[self.mode]
@@ -177,8 +182,8 @@ class Level:
                  {"name": "Cam", "position": [0, 3, -5], "rotation": [20, 0, 0],
                   "components": [{"type": "Camera", "fields": {"fieldOfView": 55}}]}]}]}
         if dummy:
-            o["children"].append({"name": "Dummy", "active": False, "components": [
-                {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj"}},
+            o["children"].append({"name": "Dummy", "active": False, "scale": [CAT_SCALE] * 3, "components": [
+                {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}},
                 {"type": "Animator", "fields": {"controller": "animators/cat.json"}}]})
         self.add("Cutscenes", o)
         base = "./Cutscenes/" + key
@@ -592,12 +597,13 @@ def story8(L):
               scene_cat_fields({"PlayerCams": "cam", "PlayerControls": "controls"}))
     # Knocked out on its side where the beam caught it.
     L.add(L.root, {"name": "DyingCat", "active": False, "position": L.p([0, 0, 0]),
-        "children": [{"name": "Model", "position": [0.17, 0.09, 0], "rotation": [0, 0, 85], "components": [
+        "children": [{"name": "Model", "position": r2([0.17 * CAT_SCALE, 0.09 * CAT_SCALE, 0]), "rotation": [0, 0, 85],
+                      "scale": [CAT_SCALE] * 3, "components": [
                          {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}}]},
                      {"name": "Sparks", "position": [0, 0.3, 0], "components": [
                          {"type": "ParticleEffect", "fields": {"color": [1, 0.5, 0.2, 1], "rate": 60, "lifetime": 0.6, "size": 0.08,
                                                               "speed": 2.5, "playOnAwake": True, "loop": True}}]},
-                     ] + contact_shadow(0.7, 0.45)})
+                     ] + contact_shadow(0.7 * CAT_SCALE, 0.45 * CAT_SCALE)})
     # The cry plays as the hit lands, before the dying cat shows, so it is not the dying cat's own.
     L.add(L.root, sound("DyingCry", "cat_dying", 0.9))
     L.root["components"].append({"type": "DeathHandling", "fields": {"DyingCat": "./DyingCat"}})
@@ -650,7 +656,7 @@ def story9(L):
     L.root["children"].append(ind)
     L.groups["FoodIndications"] = ind
     for i, (x, z) in enumerate([(0, 23), (-3.5, 31), (-2, 37)]):
-        L.prop("FoodIndications", "Sign%d" % i, "meshes/sign_board.obj", [x, 0, z])
+        L.sign("Sign%d" % i, x, z, group="FoodIndications")
     L.prop("Food", "Bowl", "meshes/food_bowl.obj", [-2, 0, 42.5])
     L.trigger("Food", "FoodPoint", [-2, 1, 42], [3, 2, 2.5], [{"type": "FoodTriggerL9", "fields": {"Marker": "./Food/FoodPoint/Marker"}}],
               active=False)["children"] = [beacon({"name": "Marker", "components": [
@@ -999,8 +1005,15 @@ def merge_into_scene(scene):
     by_name = {o["name"]: o for o in data["objects"]}
     player = by_name["Player"]
     player["layer"] = CAT_LAYER
-    for mark in contact_shadow(0.32, 0.62):
+    for mark in contact_shadow(0.32 * CAT_SCALE, 0.62 * CAT_SCALE):
         set_child(player, mark)
+    next(c for c in player["children"] if c["name"] == "CatModel")["scale"] = [CAT_SCALE] * 3
+    # Close behind and a little above, looking down at the cat's back: the cat stands about a
+    # sixth of the screen tall and the way ahead stays in view.
+    rig = by_name["PlayerCam"]["children"][0]["components"][0]
+    assert rig["type"] == "FreeLookRig"
+    # Walls, crates and boards pull it in; rats and drones passing behind do not.
+    rig["fields"].update({"distance": 3.4, "pitch": 16.0, "targetHeight": 0.45, "obstacleLayers": GROUND_LAYERS})
     alarm = next(c for c in player["children"] if c["name"] == "AlarmLight")
     set_child(alarm, sound("Alarm", "alarm", 0.7, loop=True, awake=True))
     for mode, env in enumerate(by_name["Environments"]["children"]):

@@ -145,6 +145,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
           fill4(item.instance.color, color);
           fill4(item.instance.emission, Color(Vec3(mat ? mat->getColor("_EmissionColor") : Color(0)), mat ? mat->worldTile : 0.0f));
           fill4(item.instance.uvST, mat ? glm::vec4(mat->mainTextureScale, mat->mainTextureOffset) : glm::vec4(1, 1, 0, 0));
+          fill4(item.instance.rim, mat ? mat->getColor("_RimColor") : Color(0));
           const bool see = mat && (mat->shader == "transparent" || color.w < 0.999f);
           (see ? transparent_ : opaque_).push_back(item);
         }
@@ -226,7 +227,8 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
       glEnableVertexAttribArray(3 + c);
       glVertexAttribDivisor(3 + c, 1);
     }
-    const std::pair<GLuint, std::size_t> extra[] = {{7, offsetof(Instance, color)}, {8, offsetof(Instance, emission)}, {9, offsetof(Instance, uvST)}};
+    const std::pair<GLuint, std::size_t> extra[] = {{7, offsetof(Instance, color)}, {8, offsetof(Instance, emission)}, {9, offsetof(Instance, uvST)},
+                                                   {10, offsetof(Instance, rim)}};
     for (auto [attr, off] : extra) {
       glVertexAttribPointer(attr, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<void*>(base + off));
       glEnableVertexAttribArray(attr);

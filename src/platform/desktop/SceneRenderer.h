@@ -41,6 +41,7 @@ class SceneRenderer {
     float color[4];
     float emission[4];
     float uvST[4];
+    float rim[4] = {0, 0, 0, 0};  // the material's rim light colour, strongest at the silhouette
   };
   struct Item {
     const GpuMesh* mesh = nullptr;

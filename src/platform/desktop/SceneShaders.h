@@ -20,6 +20,7 @@ layout(location = 6) in vec4 aM3;
 layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvST;
+layout(location = 10) in vec4 aRim;
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
 uniform vec3 uLightDir;
@@ -51,7 +52,10 @@ void main() {
   vec2 uv = uv0 * aUvST.xy + aUvST.zw;
   vUv = vec2(uv.x, 1.0 - uv.y);
   vColor = aColor;
-  vEmission = aEmission.rgb;
+  // A rim light lifts the silhouette off a background of the same tone (a ginger cat on sand,
+  // a dark one on asphalt); per vertex, as the rounded models it is for are finely cut.
+  float edge = 1.0 - max(dot(vNrm, normalize(uCamPos - w.xyz)), 0.0);
+  vEmission = aEmission.rgb + aRim.rgb * (edge * edge * edge);
   vLight = uUnlit != 0 ? vec3(1.0) : uAmbient + uLightColor * max(dot(vNrm, -uLightDir), 0.0);
   vFog = uFog.z > 0.5 ? clamp((uFog.y - length(w.xyz - uCamPos)) / max(uFog.y - uFog.x, 1e-4), 0.0, 1.0) : 1.0;
   gl_Position = uViewProj * w;

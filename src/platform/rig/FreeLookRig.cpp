@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Engine.h"
 #include "platform/world/Physics.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ bool partOf(const SceneObject* o, const SceneObject* root) {
 
 // Keeps the camera on the target's side of walls: the orbit is cut short where a solid
 // collider (not the target's own, not a trigger) lies between the target and the camera.
-Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to) {
+Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to, std::uint32_t layers) {
   constexpr float kMargin = 0.2f;
   const Vec3 d = to - from;
   const float len = glm::length(d);
@@ -25,7 +26,7 @@ Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& f
   const Vec3 dir = d / len;
   float start = 0;
   for (int tries = 0; tries < 4; ++tries) {
-    auto hit = Physics::raycast(engine, from + dir * start, dir, len - start);
+    auto hit = Physics::raycast(engine, from + dir * start, dir, len - start, layers);
     if (!hit) return to;
     const float at = start + hit->distance;
     if (!partOf(hit->object, &target)) return from + dir * std::max(0.0f, at - kMargin);
@@ -54,19 +55,35 @@ Vec3 FreeLookRig::orbitPosition(const Vec3& targetPosition, const Quat& targetRo
   return targetPosition + dir * distance;
 }
 
+Vec3 FreeLookRig::focus() const {
+  const SceneObject* t = target.get();
+  return t ? t->position() + Vec3(0, targetHeight, 0) : object().position();
+}
+
 Vec3 FreeLookRig::cameraPosition() const {
   const SceneObject* t = target.get();
   if (!t) return object().position();
-  return orbitPosition(t->position(), t->rotation());
+  return orbitPosition(focus(), t->rotation());
 }
 
 void FreeLookRig::place() {
   SceneObject* t = target.get();
   if (!t) return;
   SceneObject& o = object();
-  const Vec3 pos = pullInFrontOfWalls(engine(), *t, t->position(), cameraPosition());
+  const Vec3 centre = focus();
+  const Vec3 orbitAt = cameraPosition();
+  const float clear = glm::length(pullInFrontOfWalls(engine(), *t, centre, orbitAt, obstacleLayers.bits) - centre);
+  // Every point nearer than `clear` on the way out is free of walls too, so easing out is safe.
+  if (reach_ < 0 || clear <= reach_) {
+    reach_ = clear;
+  } else {
+    const float dt = float(engine().time().unscaledDeltaTime());
+    reach_ += (clear - reach_) * (1.0f - std::exp(-kEaseOutPerSecond * dt));
+  }
+  const Vec3 out = orbitAt - centre;
+  const Vec3 pos = glm::length(out) > 1e-5f ? centre + glm::normalize(out) * reach_ : orbitAt;
   o.setPosition(pos);
-  const Vec3 look = t->position() - pos;
+  const Vec3 look = centre - pos;
   if (glm::length(look) > 1e-5f) o.setRotation(lookRotation(glm::normalize(look)));
 }
 
@@ -77,7 +94,9 @@ void FreeLookRig::describe(TypeInfo<FreeLookRig>& t) {
       .field("yaw", &FreeLookRig::yaw)
       .field("pitch", &FreeLookRig::pitch)
       .field("minPitch", &FreeLookRig::minPitch)
-      .field("maxPitch", &FreeLookRig::maxPitch);
+      .field("maxPitch", &FreeLookRig::maxPitch)
+      .field("targetHeight", &FreeLookRig::targetHeight)
+      .field("obstacleLayers", &FreeLookRig::obstacleLayers);
 }
 
 }  // namespace engine

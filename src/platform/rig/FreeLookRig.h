@@ -6,6 +6,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
+#include "platform/world/CollisionLayers.h"
 
 namespace engine {
 
@@ -28,6 +29,8 @@ class FreeLookRig : public Behaviour {
   float yaw = 0;        // degrees around the up axis
   float pitch = 20;     // degrees above the horizon
   float minPitch = -10, maxPitch = 70;
+  float targetHeight = 0;  // metres above the target's origin that the rig circles and looks at
+  LayerMask obstacleLayers;  // the layers whose solids pull the camera in (all unless set)
 
   void setBindingMode(RigBindingMode m) { bindingMode = m; }
   void orbit(float yawDelta, float pitchDelta);
@@ -38,15 +41,24 @@ class FreeLookRig : public Behaviour {
   // target's heading (its turn about the up axis only, so a tumbling target does not roll the
   // camera); world space keeps the world's axes.
   Vec3 orbitPosition(const Vec3& targetPosition, const Quat& targetRotation) const;
+  // The point circled and looked at: `targetHeight` above the target (the rig's own position
+  // without one).
+  Vec3 focus() const;
   // The orbit for the current target (the rig's own position without one).
   Vec3 cameraPosition() const;
   // Moves the rig's object onto its orbit, facing the target, drawn in in front of any wall
-  // between the two. A rig without a target stays where it is.
+  // between the two: at once when a wall comes between, easing back out when it is gone, so a
+  // post passing behind the camera does not make the view jump. A rig without a target stays
+  // where it is.
   void place();
 
   void onLateFrame() override { place(); }
 
   static void describe(TypeInfo<FreeLookRig>& t);
+
+ private:
+  static constexpr float kEaseOutPerSecond = 4;  // share of the way back out closed per second, as a rate
+  float reach_ = -1;  // the distance the camera stands at now; < 0 before its first placing
 };
 
 }  // namespace engine

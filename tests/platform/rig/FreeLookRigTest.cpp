@@ -112,21 +112,61 @@ TEST(RigInTheFrame, WithoutATargetTheCameraStays) {
 
 // A wall between the cat and its orbit brings the camera in to 0.2 m before the wall; the
 // target's own collider does not.
-TEST(RigInTheFrame, AWallBetweenPullsTheCameraIn) {
+// A box cat at the origin and a rig 6 m straight behind it (-z).
+struct RigBehindCat {
   worldtest::World w;
-  registerEngineTypes(w.engine.types());
-  auto* cat = w.box("Cat", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
-  auto* cam = w.engine.createObject("Cam");
-  auto* rig = cam->addComponent<engine::FreeLookRig>();
-  rig->target = &cat->object();
-  rig->distance = 6;
-  rig->pitch = 0;
+  engine::SceneObject* cam = nullptr;
+  engine::FreeLookRig* rig = nullptr;
+  RigBehindCat() {
+    registerEngineTypes(w.engine.types());
+    auto* cat = w.box("Cat", {0, 0, 0}, {0.5f, 0.5f, 0.5f});
+    cam = w.engine.createObject("Cam");
+    rig = cam->addComponent<engine::FreeLookRig>();
+    rig->target = &cat->object();
+    rig->distance = 6;
+    rig->pitch = 0;
+  }
+};
+
+TEST(RigInTheFrame, AWallBetweenPullsTheCameraIn) {
+  RigBehindCat s;
+  auto& w = s.w;
+  auto* cam = s.cam;
   w.steps(1);
   EXPECT_NEAR(cam->position().z, -6.0f, 1e-3f) << "only the cat's own body lies behind it";
   w.box("Wall", {0, 0, -3}, {4, 4, 1});  // its face towards the cat at z = -2.5
   w.steps(2);
   EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f);
   EXPECT_NEAR(cam->position().x, 0.0f, 1e-3f);
+  // A rat passing between, on a layer the rig is not told to avoid, leaves the camera be.
+  s.rig->obstacleLayers.bits = 1u << 0;
+  auto* rat = w.box("Rat", {0, 0, -1.5f}, {0.4f, 0.4f, 0.4f});
+  rat->object().layer = 10;
+  w.steps(2);
+  EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f) << "pulled in by a rat";
+}
+
+// When the wall is gone the camera goes back out smoothly: never in one jump, never back in,
+// and all the way out within a second or so. It circles and looks at a point above the cat.
+TEST(RigInTheFrame, EasesBackOutWhenTheWallIsGone) {
+  RigBehindCat s;
+  auto& w = s.w;
+  auto* cam = s.cam;
+  s.rig->targetHeight = 0.5f;
+  auto* wall = w.box("Wall", {0, 0.5f, -3}, {4, 4, 1});
+  w.steps(2);
+  EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f);
+  wall->object().destroy();
+  std::vector<float> zs;
+  for (int i = 0; i < 75; ++i) {
+    w.steps(1);
+    zs.push_back(cam->position().z);
+  }
+  EXPECT_GT(zs.front(), -3.0f) << "jumped out in one frame";
+  for (std::size_t i = 1; i < zs.size(); ++i) EXPECT_LE(zs[i], zs[i - 1] + 1e-5f) << "came back in at frame " << i;
+  EXPECT_NEAR(zs.back(), -6.0f, 0.05f);
+  EXPECT_NEAR(cam->position().y, 0.5f, 1e-3f);
+  EXPECT_NEAR(glm::dot(cam->forward(), Vec3(0, 0, 1)), 1.0f, 1e-4f) << "not looking at the point above the cat";
 }
 
 }  // namespace
