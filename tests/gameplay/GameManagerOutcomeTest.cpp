@@ -36,13 +36,13 @@ void checkTimeline(GameplayScene& g, const std::vector<Milestone>& steps) {
 }  // namespace
 
 TEST(GameManagerOutcome, CompletionTimeline) {
-  GameplayScene g({.levelNumber = 3});
+  GameplayScene g({.levelNumber = 3, .controllers = true});
   g.frames(2);
   g.gm->OnLevelComplete();
   EXPECT_EQ(g.gm->gameStatus, GameStatus::LevelComplete);
   EXPECT_TRUE(g.gm->IsCompleted);
   checkTimeline(g, {
-                       {"interstitial request", 2.0, [](GameplayScene& s) { return s.count("ShowAdonComplete: no AdsNetwork") == 1; }},
+                       {"interstitial shown", 2.0, [](GameplayScene& s) { return s.count("ad show interstitial") == 1; }},
                        {"ad notice hidden, HUD off", 2.15,
                         [](GameplayScene& s) { return !s.dialog(5) && !s.shown(s.gm->hud) && !s.controls->enabled; }},
                        {"coins credited", 2.15, [](GameplayScene& s) { return s.pref(keys::Cash) == 100; }},
@@ -53,14 +53,14 @@ TEST(GameManagerOutcome, CompletionTimeline) {
 }
 
 TEST(GameManagerOutcome, FailureTimeline) {
-  GameplayScene g({.levelNumber = 3});
+  GameplayScene g({.levelNumber = 3, .controllers = true});
   g.frames(2);
   g.gm->OnLevelFail();
   EXPECT_EQ(g.gm->gameStatus, GameStatus::GameOver);
   checkTimeline(g, {
-                       {"interstitial request", 2.0, [](GameplayScene& s) { return s.count("ShowAdonFailed: no AdsNetwork") == 1; }},
+                       {"interstitial shown", 2.0, [](GameplayScene& s) { return s.count("ad show interstitial") == 1; }},
                        {"ad notice hidden, fail cue", 2.15,
-                        [](GameplayScene& s) { return !s.dialog(5) && s.count("MissionFailed: no SoundsManager") == 1; }},
+                        [](GameplayScene& s) { return !s.dialog(5) && s.count("sound LevelFail") == 1; }},
                        {"dialog 3, HUD off", 3.15,
                         [](GameplayScene& s) { return s.dialog(3) && !s.shown(s.gm->hud) && s.gm->isGameOver; }},
                    });
@@ -74,7 +74,7 @@ TEST(GameManagerOutcome, GuardsIgnoreTheOtherOutcomeButReportEveryCall) {
     bool completeFirst;
   } cases[] = {{true}, {false}};
   for (const auto& c : cases) {
-    GameplayScene g({.levelNumber = 5});
+    GameplayScene g({.levelNumber = 5, .controllers = true});
     g.frames(2);
     auto first = [&] { c.completeFirst ? g.gm->OnLevelComplete() : g.gm->OnLevelFail(); };
     auto second = [&] { c.completeFirst ? g.gm->OnLevelFail() : g.gm->OnLevelComplete(); };
@@ -86,11 +86,11 @@ TEST(GameManagerOutcome, GuardsIgnoreTheOtherOutcomeButReportEveryCall) {
     EXPECT_EQ(g.gm->gameStatus, c.completeFirst ? GameStatus::LevelComplete : GameStatus::GameOver);
     EXPECT_EQ(g.dialog(1), c.completeFirst);
     EXPECT_EQ(g.dialog(3), !c.completeFirst);
-    EXPECT_EQ(g.count("ShowAdonComplete: no AdsNetwork"), c.completeFirst ? 1 : 0);
-    EXPECT_EQ(g.count("ShowAdonFailed: no AdsNetwork"), c.completeFirst ? 0 : 1);
-    // Analytics are attempted on every call, ignored ones included.
-    EXPECT_EQ(g.count("OnLevelComplete: no GameAnalytics"), c.completeFirst ? 2 : 1);
-    EXPECT_EQ(g.count("OnLevelFail: no GameAnalytics"), c.completeFirst ? 1 : 2);
+    EXPECT_EQ(g.count("ad show interstitial"), 1);  // one outcome sequence, one interstitial
+    EXPECT_EQ(g.count("sound LevelFail"), c.completeFirst ? 0 : 1);
+    // Reports go out on every call, ignored ones included.
+    EXPECT_EQ(g.count("analytics custom Level Number=5 Status=Completed"), c.completeFirst ? 2 : 1);
+    EXPECT_EQ(g.count("analytics custom Level Number=5 Status=Failed"), c.completeFirst ? 1 : 2);
     EXPECT_EQ(g.pref(keys::Cash), c.completeFirst ? 100 : 0);
   }
 }
@@ -235,7 +235,7 @@ TEST(GameManagerProgress, CompletionThenRetryTable) {
       {"saved 40", 40, 0, 0, false, 15, 15, 0, nullptr, 2},
   };
   for (const auto& c : cases) {
-    GameplayScene g({.levelNumber = c.levelNumber, .mode = c.mode, .levelCompleted = c.levelCompleted});
+    GameplayScene g({.levelNumber = c.levelNumber, .mode = c.mode, .levelCompleted = c.levelCompleted, .controllers = true});
     auto& prefs = g.t.engine.prefs();
     if (c.nextAlreadyOpen) prefs.setInt(keys::levelUnlocked(c.mode, c.played), 1);
     g.frames(2);
@@ -256,7 +256,8 @@ TEST(GameManagerProgress, CompletionThenRetryTable) {
     // Retry replays the same level with the progress as it was before the completion.
     EXPECT_EQ(g.pref(keys::Level_Number), c.played) << c.name;
     expectSameProgress(before, progressKeys(prefs), c.name);
-    EXPECT_EQ(g.count("Retry: no GameAnalytics"), 1) << c.name;
+    // The restart is reported for the level that is replayed.
+    EXPECT_EQ(g.count("analytics custom Level Number=" + std::to_string(c.played) + " Status=Restarted"), 1) << c.name;
     // A second press finds nothing left to undo.
     g.gm->Retry();
     expectSameProgress(before, progressKeys(prefs), c.name);

@@ -36,7 +36,7 @@ TEST(GameManagerTimer, UntimedLevelNeverShowsTheTimerNorFails) {
 }
 
 TEST(GameManagerTimer, WarningStartsOnceAndTimeOutFailsOnce) {
-  GameplayScene g({.levelNumber = 4, .timed = true, .time = 10.5f});
+  GameplayScene g({.levelNumber = 4, .timed = true, .time = 10.5f, .controllers = true});
   int alarmStarts = 0;
   bool wasShown = false;
   double warnedAt = -1;
@@ -58,7 +58,7 @@ TEST(GameManagerTimer, WarningStartsOnceAndTimeOutFailsOnce) {
   EXPECT_TRUE(g.gm->IsTimeOver);
   EXPECT_TRUE(g.gm->isGameOver);
   EXPECT_EQ(g.gm->gamePlayTime->text, "00:00:00");
-  EXPECT_EQ(g.count("gameManager.OnLevelFail: no GameAnalytics"), 1);  // one failure report
+  EXPECT_EQ(g.count("analytics custom Level Number=4 Status=Failed"), 1);  // one failure report
   EXPECT_TRUE(g.dialog(gameManager::FailedDialog));
   EXPECT_EQ(g.gm->GameOverTitile->sprite.path, "sprites/time_over.png");
   EXPECT_EQ(g.gm->GameOverTitile->size, engine::Vec2(512, 128));
@@ -117,7 +117,7 @@ TEST(GameManagerStart, StartInterstitialOnEverySecondEligibleStart) {
       {true, false, 4, false},  // even but offline: no notice (the request is still made)
   };
   for (const auto& r : runs) {
-    GameplayScene g({.levelNumber = 1, .showAdOnGameplay = r.eligible, .online = r.online});
+    GameplayScene g({.levelNumber = 1, .showAdOnGameplay = r.eligible, .online = r.online, .controllers = true});
     g.frames(2);
     EXPECT_EQ(gameManager::adsControl, r.countAfter);
     EXPECT_EQ(g.dialog(gameManager::AdNoticeDialog), r.notice) << r.countAfter;
@@ -125,7 +125,8 @@ TEST(GameManagerStart, StartInterstitialOnEverySecondEligibleStart) {
     const bool even = r.countAfter % 2 == 0 && r.eligible;
     g.until([&] { return g.now() > 2.3; });
     EXPECT_FALSE(g.dialog(gameManager::AdNoticeDialog));
-    EXPECT_EQ(g.count("gameManager.ShowAdonStart: no AdsNetwork"), even ? 1 : 0) << r.countAfter;
+    // Online the interstitial has loaded by then and shows; offline it never loaded, so one is asked for.
+    EXPECT_EQ(g.count(r.online ? "ad show interstitial" : "ad request interstitial"), even ? 1 : 0) << r.countAfter;
   }
 }
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/AudioTypes.h"
+#include "audio/SoundsManager.h"
 #include "gameplay/GameplayTypes.h"
 #include "gameplay/PrefKeys.h"
 #include "gameplay/gameManager.h"
@@ -13,6 +15,10 @@
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 #include "platform/rig/FreeLookRig.h"
+#include "services/AdsNetwork.h"
+#include "services/GameAnalytics.h"
+#include "services/RemoteConfigConnection.h"
+#include "services/ServiceTypes.h"
 #include "support/TestEngine.h"
 
 namespace gameplay_test {
@@ -27,12 +33,17 @@ struct LevelSetup {
   float time = 0;
   bool showAdOnGameplay = false;
   bool online = true;
+  // The long-lived controllers (sound, ads, analytics, remote flags), as the game has them, so
+  // their calls show in the trace as cues, ad calls and reports.
+  bool controllers = false;
 };
 
 class GameplayScene {
  public:
   explicit GameplayScene(const LevelSetup& s = {}) {
     registerGameplayTypes(t.engine.types());
+    registerServiceTypes(t.engine.types());
+    registerAudioTypes(t.engine.types());
     t.engine.trace().setCapture([this](const std::string& l) { trace.push_back(l); });
     t.engine.device().setReachability(s.online ? engine::Reachability::LocalNetwork : engine::Reachability::NotReachable);
     auto& prefs = t.engine.prefs();
@@ -41,6 +52,15 @@ class GameplayScene {
     prefs.setInt(keys::Level_Completed, s.levelCompleted);
     prefs.setInt(keys::ShowAdOnGameplay, s.showAdOnGameplay ? 1 : 0);
 
+    if (s.controllers) {
+      auto* c = t.engine.createObject("Controllers");
+      c->addComponent<RemoteConfigConnection>();
+      c->addComponent<GameAnalytics>();
+      c->addComponent<SoundsManager>();
+      auto* ads = c->addComponent<AdsNetwork>();
+      ads->InterstitialUnitID = "inter-1";
+      ads->RewardedUnitID = "rewarded-1";
+    }
     auto* root = t.engine.createObject("GameManager");
     root->setActive(false);
     gm = root->addComponent<gameManager>();

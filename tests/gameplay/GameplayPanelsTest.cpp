@@ -96,7 +96,14 @@ TEST(InstructionBar, SecondPressWhileOpenIsClosedByTheFirstSchedule) {
   g.frames(2);
   auto* own = g.t.engine.createObject("Bar")->addComponent<InstructionBarHandling>();
   own->iButton = g.t.engine.createObject("OwnButton");
-  own->InstructionBar = g.t.engine.createObject("OwnBar");
+  // Both bars on a canvas, as in the game, so the trace tells when the player sees them.
+  auto* hud = g.t.engine.createObject("Hud");
+  hud->addComponent<engine::Canvas>();
+  g.gm->InstructionBar->setParent(hud);
+  own->InstructionBar = g.t.engine.createObject("OwnBar", hud);
+  own->InstructionBar->setActive(false);
+  for (auto* bar : {g.gm->InstructionBar.get(), own->InstructionBar.get()})
+    g.t.engine.createObject("Tip", bar)->addComponent<engine::Text>()->text = "Jump the gap";
   EXPECT_EQ(InstructionBarHandling::instance.get(), own);
   struct Bar {
     const char* name;
@@ -121,7 +128,9 @@ TEST(InstructionBar, SecondPressWhileOpenIsClosedByTheFirstSchedule) {
     g.until([&] { return g.count("BarDeactivate called") == closes + 2; });
     EXPECT_NEAR(g.now() - t0, 5.0, kFrame + 1e-6) << b.name;  // second close: no visible change
     EXPECT_FALSE(b.bar->activeSelf()) << b.name;
-    EXPECT_EQ(g.count("Entered function"), closes + 2) << b.name;
+    // On screen: shown once, hidden once, though pressed and closed twice.
+    EXPECT_EQ(g.count("ui show " + b.bar->path()), 1) << b.name;
+    EXPECT_EQ(g.count("ui hide " + b.bar->path()), 1) << b.name;
   }
 }
 
@@ -137,7 +146,7 @@ TEST(LoadingOverlay, AdTitleOnlyWhenLeavingThePauseDialogOnline) {
       {From::Failed, true, false},
   };
   for (const auto& c : cases) {
-    GameplayScene g({.levelNumber = 3, .online = c.online});
+    GameplayScene g({.levelNumber = 3, .online = c.online, .controllers = true});
     g.frames(2);
     if (c.from == From::Completed) g.gm->OnLevelComplete();
     if (c.from == From::Failed) g.gm->OnLevelFail();
@@ -148,9 +157,15 @@ TEST(LoadingOverlay, AdTitleOnlyWhenLeavingThePauseDialogOnline) {
     EXPECT_EQ(g.gm->LoadingTitile->sprite.path == "sprites/loading_title_ad.png", c.adTitle) << int(c.from) << c.online;
     EXPECT_FALSE(g.gm->NavigatedFromPauseMenu);
     EXPECT_EQ(g.t.engine.time().timeScale(), 1.0f);
+    // The overlay asks for an interstitial: shown if one has loaded, else one is loaded. (An
+    // interstitial that closes is reloaded by the ad controller itself: not the overlay's call.)
+    const auto asked = [&] {
+      return g.count("ad show interstitial") + g.count("ad request interstitial") - g.count("ad closed interstitial");
+    };
+    const int before = asked();
     const double t0 = g.now();
-    g.until([&] { return g.count("gameManager.LoadingWait: no AdsNetwork") == 1; });
-    EXPECT_NEAR(g.now() - t0, 3.0, kFrame + 1e-6);  // the interstitial request
+    g.until([&] { return asked() > before; });
+    EXPECT_NEAR(g.now() - t0, 3.0, kFrame + 1e-6) << int(c.from) << c.online;
   }
 }
 
