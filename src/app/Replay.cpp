@@ -223,6 +223,9 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
     engine::logError(file_ + ":" + std::to_string(a.line) + ": " + a.action + ": " + why);
   };
   auto& in = engine.input();
+  // As in the window, prompts follow the device: keys are the keyboard's, a click is a tap.
+  if (a.action.rfind("key-", 0) == 0) in.setLastDevice(engine::InputDevice::Keyboard);
+  if (a.action == "click") in.setLastDevice(engine::InputDevice::Touch);
   // As in the window: the back key closes the panel on top before the game hears it.
   if ((a.action == "key-down" || a.action == "key-tap") && a.args[0] == "Escape" && engine::UiHits::back(engine)) return;
   if (a.action == "key-down") {

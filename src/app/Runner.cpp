@@ -43,6 +43,11 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   if (!o.dataDir.empty())
     e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
   if (o.offline) e->device().setReachability(engine::Reachability::NotReachable);
+#ifndef __ANDROID__
+  // A computer is played with its keyboard until something else is used (headless too, so a
+  // replay traces the same prompts in and out of the window).
+  e->input().setLastDevice(engine::InputDevice::Keyboard);
+#endif
   engine::AudioServices::install(*e, !o.headless);
   engine::ServiceHub::install(*e, o.dataDir);
   if (!e->loadBuildOrder(error)) return nullptr;

@@ -8,6 +8,7 @@
 #include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/ui/InputPrompt.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace {
@@ -195,7 +196,9 @@ void levelManager::RewardSuccessfull() {
 void levelManager::AdReward() {
   const auto opened = progress::rewardedUnlock(engine().prefs(), int(levelButton.size()));
   if (!opened) return engine::logWarning(std::string(kWho) + ".AdReward: every level is already open; nothing unlocked");
-  if (auto* t = RewardedText.get()) t->setText("Level " + std::to_string(*opened + 1) + " is open. Tap it to play!");
+  const engine::DevicePrompt play{.Touch = "Tap it to play!", .Mouse = "Click it to play!", .Keyboard = "Choose it to play!"};
+  if (auto* t = RewardedText.get())
+    t->setText("Level " + std::to_string(*opened + 1) + " is open. " + play.forDevice(engine().input().lastDevice()));
   frontend::setShown(youAreRewarded, true, std::string(kWho) + ".youAreRewarded");
 }
 

@@ -4,12 +4,14 @@
 #include "gameplay/InstructionBarHandling.h"
 #include "gameplay/InstructionHandler.h"
 #include "gameplay/ReviveTimer.h"
+#include "gameplay/StickKnob.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Reflection.h"
 
 void registerGameplayTypes(engine::TypeRegistry& registry) {
   registry.add<gameManager>("gameManager");
   registry.add<ReviveTimer>("ReviveTimer");
+  registry.add<StickKnob>("StickKnob");
   registry.add<InstructionBarHandling>("InstructionBarHandling");
   registry.add<InstructionHandler>("InstructionHandler");
   registry.add<RateUs>("RateUs");

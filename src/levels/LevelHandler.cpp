@@ -2,6 +2,7 @@
 
 #include "levels/SceneSwitches.h"
 #include "platform/tween/TweenSystem.h"
+#include "platform/ui/InputPrompt.h"
 
 namespace {
 void scaleJumpButton(LevelHandler& h, float to, float seconds) {
@@ -19,12 +20,20 @@ void LevelHandler::onStart() {
       levels::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     case Level::Tutorial2:
-      levels::setObjective("Climb Obstacles by jumping", "LevelHandler");
+      levels::setObjective({.Touch = "Climb Obstacles by jumping",
+                            .Mouse = "Climb Obstacles by jumping: press Space",
+                            .Keyboard = "Climb Obstacles by jumping: press Space",
+                            .Gamepad = "Climb Obstacles by jumping: press A"},
+                           "LevelHandler");
       scaleJumpButton(*this, 0.0f, 0.1f);
       startSequence(Delay());
       break;
     case Level::Tutorial1:
-      levels::setObjective("Reach the destination using joystick", "LevelHandler");
+      levels::setObjective({.Touch = "Reach the destination using joystick",
+                            .Mouse = "Reach the destination: move with W A S D or the arrow keys",
+                            .Keyboard = "Reach the destination: move with W A S D or the arrow keys",
+                            .Gamepad = "Reach the destination: move with the left stick"},
+                           "LevelHandler");
       levels::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     default:

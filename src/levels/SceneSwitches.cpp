@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/cutscene/CutsceneDirector.h"
 #include "platform/render/ParticleEffect.h"
+#include "platform/ui/InputPrompt.h"
 #include "platform/ui/Widgets.h"
 #include "platform/world/Collider.h"
 
@@ -90,8 +91,18 @@ void controllerObject(Controller part, bool on, const char* caller) {
   }
 }
 
-void setObjective(const std::string& text, const char* caller) {
-  if (auto* gm = controller(caller)) setText(gm->Gameplay_Instruction_Text, text, caller, "gameManager.Gameplay_Instruction_Text");
+void setObjective(const std::string& text, const char* caller) { setObjective(engine::DevicePrompt{text, {}, {}, {}}, caller); }
+
+void setObjective(const engine::DevicePrompt& words, const char* caller) {
+  auto* gm = controller(caller);
+  if (!gm) return;
+  engine::Text* t = gm->Gameplay_Instruction_Text.get();
+  if (!t) return logMissing(caller, "gameManager.Gameplay_Instruction_Text", "text change");
+  // The objective follows the player's device for the rest of the level.
+  auto* prompt = t->object().getComponent<engine::InputPrompt>();
+  if (!prompt) prompt = t->object().addComponent<engine::InputPrompt>();
+  prompt->Target = engine::Ref<engine::Text>(t);
+  prompt->set(words);
 }
 
 void setCutsceneInstruction(const std::string& text, const char* caller) {

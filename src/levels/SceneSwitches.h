@@ -12,6 +12,7 @@ class Collider;
 class CutsceneDirector;
 class ParticleEffect;
 class Text;
+struct DevicePrompt;
 }  // namespace engine
 class gameManager;
 
@@ -49,6 +50,7 @@ enum class Controller { hud, Player, PlayerControls, PlayerCam };
 void controllerObject(Controller part, bool on, const char* caller);
 inline void hud(bool on, const char* caller) { controllerObject(Controller::hud, on, caller); }
 void setObjective(const std::string& text, const char* caller);         // Gameplay_Instruction_Text
+void setObjective(const engine::DevicePrompt& words, const char* caller);  // in the player's device's words
 void setCutsceneInstruction(const std::string& text, const char* caller);  // CutScene_Instruction_Text
 void levelComplete(const char* caller);
 // `why` is the failure dialog's short line ("Hit by a laser!").

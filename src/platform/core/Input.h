@@ -6,6 +6,9 @@
 
 namespace engine {
 
+// The device the player used last: prompts name its keys or buttons.
+enum class InputDevice { Touch, Mouse, Keyboard, Gamepad };
+
 // Keys by name ("Escape" is also the phone's back key; "Space", "W", "C", "U", "Left", ...).
 // Held, pressed this frame and released this frame; the pointer's buttons and per-frame
 // motion ("Mouse X", "Mouse Y"); the on-screen joystick and the jump button.
@@ -30,6 +33,9 @@ class Input {
   Vec2 stick() const { return stick_; }
   void setStick(const Vec2& s);
 
+  InputDevice lastDevice() const { return lastDevice_; }
+  void setLastDevice(InputDevice d) { lastDevice_ = d; }
+
   // Called by the engine when a frame ends: clears the per-frame edges.
   void endFrame();
 
@@ -41,6 +47,7 @@ class Input {
   bool pointerReleased_[3] = {false, false, false};
   Vec2 pointer_{0}, pointerDelta_{0};
   Vec2 stick_{0};
+  InputDevice lastDevice_ = InputDevice::Touch;
 };
 
 }  // namespace engine

@@ -75,26 +75,49 @@ Vec2 DesktopInput::screenPixel(const Vec2& window) const {
   return Vec2(window.x * pixelsPerPoint_, (canvas_.windowSize().y - window.y) * pixelsPerPoint_);
 }
 
-void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
-  // The controls a finger could tap now: shown, interactable and on top at their centre.
-  std::vector<Widget*> candidates;
-  for (Widget* w : UiHits::drawOrder(engine)) {
-    if (!dynamic_cast<Button*>(w) && !dynamic_cast<Toggle*>(w)) continue;
-    if (!PointerRouter::interactable(w) || PointerRouter::controlAt(engine, w->rect().center()) != w) continue;
-    candidates.push_back(w);
-  }
+namespace {
+
+bool focusable(Widget* w) {
+  return dynamic_cast<Button*>(w) || dynamic_cast<Toggle*>(w) || dynamic_cast<Slider*>(w) || dynamic_cast<Scrollbar*>(w);
+}
+
+}  // namespace
+
+// The controls a finger could use now, in draw order: shown, interactable and on top at their
+// centre.
+std::vector<Widget*> DesktopInput::focusCandidates(Engine& engine) const {
+  std::vector<Widget*> out;
+  for (Widget* w : UiHits::drawOrder(engine))
+    if (focusable(w) && PointerRouter::interactable(w) && PointerRouter::controlAt(engine, w->rect().center()) == w)
+      out.push_back(w);
+  return out;
+}
+
+void DesktopInput::cycleFocus(Engine& engine, int step) {
+  const std::vector<Widget*> candidates = focusCandidates(engine);
   if (candidates.empty()) {
     focus_.reset();
     return;
   }
-  Widget* current = focus_.get();
-  auto it = std::find(candidates.begin(), candidates.end(), current);
+  const auto it = std::find(candidates.begin(), candidates.end(), focus_.get());
   if (it == candidates.end()) {
-    focus_ = candidates.front();
+    focus_ = step >= 0 ? candidates.front() : candidates.back();
     return;
   }
-  if (dir == Vec2(0)) {
-    focus_ = (it + 1 == candidates.end()) ? candidates.front() : *(it + 1);
+  const auto n = std::ptrdiff_t(candidates.size());
+  focus_ = candidates[std::size_t(((it - candidates.begin() + step) % n + n) % n)];
+}
+
+void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
+  if (dir == Vec2(0)) return cycleFocus(engine, 1);
+  const std::vector<Widget*> candidates = focusCandidates(engine);
+  Widget* current = focus_.get();
+  if (std::find(candidates.begin(), candidates.end(), current) == candidates.end()) {
+    if (candidates.empty()) {
+      focus_.reset();
+    } else {
+      focus_ = candidates.front();
+    }
     return;
   }
   // The nearest control within 60 degrees of the direction, nearer to the line counting more.
@@ -114,6 +137,35 @@ void DesktopInput::moveFocus(Engine& engine, const Vec2& dir) {
     }
   }
   if (best) focus_ = best;
+}
+
+bool DesktopInput::stepFocus(Engine& engine, int step) {
+  Widget* w = const_cast<Widget*>(validFocus(engine));
+  if (auto* s = dynamic_cast<Slider*>(w)) {
+    const float lo = std::min(s->minValue, s->maxValue), hi = std::max(s->minValue, s->maxValue);
+    s->setValue(std::clamp(s->value + float(step) * (s->maxValue - s->minValue) / 10, lo, hi));
+    return true;
+  }
+  if (auto* bar = dynamic_cast<Scrollbar*>(w)) {
+    bar->setValue(std::clamp(bar->value + float(step) * 0.1f, 0.0f, 1.0f));
+    return true;
+  }
+  return false;
+}
+
+const Widget* DesktopInput::hoveredWidget(Engine& engine) const {
+  if (last_ != InputDevice::Mouse || PointerRouter::of(engine).pointerHeld()) return nullptr;
+  Widget* w = PointerRouter::controlAt(engine, engine.input().pointerPosition());
+  return w && PointerRouter::interactable(w) ? w : nullptr;
+}
+
+void DesktopInput::used(Engine& engine, InputDevice d) {
+  last_ = d;
+  engine.input().setLastDevice(d);
+}
+
+bool DesktopInput::menuKeys(Engine& engine) const {
+  return engine.findComponent<CharacterBody>() == nullptr || UiHits::topmostModal(engine) != nullptr;
 }
 
 const Widget* DesktopInput::validFocus(Engine& engine) {
@@ -138,7 +190,7 @@ bool DesktopInput::activateFocus(Engine& engine) {
 }
 
 void DesktopInput::pointerDown(Engine& engine, std::int64_t finger, const Vec2& window) {
-  last_ = finger == kMouse ? Device::Mouse : Device::Touch;
+  used(engine, finger == kMouse ? InputDevice::Mouse : InputDevice::Touch);
   router(engine).down(finger, canvas_.toReference(window), screenPixel(window));
 }
 
@@ -176,12 +228,18 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         req.toggleFullscreen = true;
         break;
       }
-      last_ = Device::Keyboard;
+      used(engine, InputDevice::Keyboard);
       if (down) {
-        const bool menus = engine.findComponent<CharacterBody>() == nullptr;
-        if (k == SDLK_TAB) moveFocus(engine, Vec2(0));
+        const bool menus = menuKeys(engine);
+        const bool sideways = k == SDLK_LEFT || k == SDLK_RIGHT;
+        if (k == SDLK_TAB) cycleFocus(engine, (e.key.keysym.mod & KMOD_SHIFT) ? -1 : 1);
         if (k == SDLK_RETURN || k == SDLK_KP_ENTER) activateFocus(engine);
-        if (menus && (k == SDLK_UP || k == SDLK_DOWN || k == SDLK_LEFT || k == SDLK_RIGHT))
+        // Space presses the focused control in menus; it only jumps when nothing is focused.
+        if (k == SDLK_SPACE && menus && validFocus(engine)) {
+          activateFocus(engine);
+          break;
+        }
+        if (menus && (k == SDLK_UP || k == SDLK_DOWN || sideways) && !(sideways && stepFocus(engine, k == SDLK_LEFT ? -1 : 1)))
           moveFocus(engine, k == SDLK_UP ? Vec2(0, 1) : k == SDLK_DOWN ? Vec2(0, -1) : k == SDLK_LEFT ? Vec2(-1, 0) : Vec2(1, 0));
       }
       switch (k) {
@@ -199,7 +257,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       if (e.button.which == SDL_TOUCH_MOUSEID) break;  // touches come as finger events
-      last_ = Device::Mouse;
+      used(engine, InputDevice::Mouse);
       const Vec2 p(float(e.button.x), float(e.button.y));
       const bool down = e.type == SDL_MOUSEBUTTONDOWN;
       if (e.button.button == SDL_BUTTON_LEFT) {
@@ -212,7 +270,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     }
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-      last_ = Device::Mouse;
+      used(engine, InputDevice::Mouse);
       pointerMove(engine, kMouse, Vec2(float(e.motion.x), float(e.motion.y)));
       // Right-button drags orbit the camera wherever they start.
       if ((e.motion.state & SDL_BUTTON_RMASK) && !router(engine).pointerHeld()) orbit_ += Vec2(float(e.motion.xrel), -float(e.motion.yrel)) / canvas_.scale();
@@ -239,7 +297,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
       break;
     case SDL_CONTROLLERAXISMOTION: {
       const float v = gamepadAxis(e.caxis.value);
-      if (v != 0) last_ = Device::Gamepad;
+      if (v != 0) used(engine, InputDevice::Gamepad);
       // Screen y grows downwards; the stick's forward is up.
       switch (e.caxis.axis) {
         case SDL_CONTROLLER_AXIS_LEFTX: padStick_.x = v; break;
@@ -252,15 +310,23 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     }
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP: {
-      last_ = Device::Gamepad;
+      used(engine, InputDevice::Gamepad);
       const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
-      if (down && engine.findComponent<CharacterBody>() == nullptr) {
+      if (down && menuKeys(engine)) {
         switch (e.cbutton.button) {
-          case SDL_CONTROLLER_BUTTON_A: activateFocus(engine); break;
+          case SDL_CONTROLLER_BUTTON_A:
+            // A presses the focused control in menus; it only jumps when nothing is focused.
+            if (validFocus(engine)) {
+              activateFocus(engine);
+              return;
+            }
+            break;
           case SDL_CONTROLLER_BUTTON_DPAD_UP: moveFocus(engine, {0, 1}); break;
           case SDL_CONTROLLER_BUTTON_DPAD_DOWN: moveFocus(engine, {0, -1}); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: moveFocus(engine, {-1, 0}); break;
-          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: moveFocus(engine, {1, 0}); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_LEFT: if (!stepFocus(engine, -1)) moveFocus(engine, {-1, 0}); break;
+          case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: if (!stepFocus(engine, 1)) moveFocus(engine, {1, 0}); break;
+          case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: cycleFocus(engine, -1); break;
+          case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: cycleFocus(engine, 1); break;
           default: break;
         }
       }
@@ -284,7 +350,7 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
 }
 
 bool DesktopInput::showTouchControls(Engine& engine) const {
-  return last_ == Device::Touch && PointerRouter::of(engine).touchControlsUp();
+  return last_ == InputDevice::Touch && PointerRouter::of(engine).touchControlsUp();
 }
 
 void DesktopInput::finishRound(Engine& engine, float realDelta) {

@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
+#include "platform/core/Input.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -58,11 +60,14 @@ class DesktopInput {
   void pointerUp(Engine& engine, std::int64_t finger, const Vec2& windowPoint);
 
   const Widget* pressedWidget(Engine& engine) const;
-  // Keyboard and gamepad menus: Tab (or a direction with arrows / d-pad, in scenes without a
-  // body to steer) moves the focus between the buttons and toggles on top; Enter (or A) taps
-  // the focused one.
+  // Keyboard and gamepad menus: Tab and Shift+Tab (or a direction with arrows / d-pad, in
+  // scenes without a body to steer or under a dialog) move the focus over the controls on top;
+  // Enter, Space (or A) taps the focused button or toggle, Left and Right move a focused slider
+  // or scroll bar by a tenth.
   void moveFocus(Engine& engine, const Vec2& direction);
+  void cycleFocus(Engine& engine, int step);
   bool activateFocus(Engine& engine);
+  bool stepFocus(Engine& engine, int step);
   const Widget* focusedWidget() const { return focus_.get(); }
   // The focused control to ring this frame: only while it is shown, takes taps and is on top
   // at its centre (a loading screen or a panel over it, or its own hiding, drops the focus).
@@ -71,18 +76,23 @@ class DesktopInput {
   // to steer.
   bool showTouchControls(Engine& engine) const;
   const TouchJoystick& joystick(Engine& engine) const;
+  // The control under the mouse that a click would press, for the hover highlight: only while
+  // the mouse is the last device and no button is held.
+  const Widget* hoveredWidget(Engine& engine) const;
 
  private:
-  enum class Device { Keyboard, Mouse, Touch, Gamepad };
-
   void press(Engine& engine, const std::string& key);
   void release(Engine& engine, const std::string& key);
   PointerRouter& router(Engine& engine);
   Vec2 screenPixel(const Vec2& windowPoint) const;
+  std::vector<Widget*> focusCandidates(Engine& engine) const;
+  void used(Engine& engine, InputDevice d);
+  // Arrows and the d-pad work the widgets: no body to steer, or a dialog over it.
+  bool menuKeys(Engine& engine) const;
 
   CanvasMapping canvas_;
   float pixelsPerPoint_ = 1;
-  Device last_ = Device::Keyboard;
+  InputDevice last_ = InputDevice::Keyboard;
   std::map<std::string, int> held_;  // a key held by several sources counts once
   bool dirs_[4] = {false, false, false, false};  // up, down, left, right
   Vec2 padStick_{0}, padLook_{0};

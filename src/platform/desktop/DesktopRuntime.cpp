@@ -105,6 +105,7 @@ struct DesktopRuntime::Impl {
     UiOverlay overlay;
     overlay.pressed = input.pressedWidget(*engine);
     overlay.focused = input.validFocus(*engine);
+    overlay.hovered = input.hoveredWidget(*engine);
     if (input.showTouchControls(*engine)) overlay.touchControls = &input.joystick(*engine);
     const Uint64 now = SDL_GetPerformanceCounter();
     const float dt = lastDraw ? float(double(now - lastDraw) / double(SDL_GetPerformanceFrequency())) : 1.0f / 60.0f;

@@ -252,6 +252,14 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
       }
     }
   }
+  if (overlay.hovered && overlay.hovered->visible() && overlay.hovered != overlay.pressed) {
+    // A soft light over the control and a thin rim: what a click would press.
+    ImVec2 tl, br;
+    windowRect(canvas, overlay.hovered->rect(), tl, br);
+    const float r = std::min(br.x - tl.x, br.y - tl.y) * 0.25f;
+    dl.AddRectFilled(tl, br, IM_COL32(255, 255, 255, 46), r);
+    dl.AddRect(tl, br, IM_COL32(255, 255, 255, 150), r, 0, std::max(1.5f, canvas.toWindowLength(3)));
+  }
   if (overlay.focused && overlay.focused->visible()) {
     ImVec2 tl, br;
     windowRect(canvas, overlay.focused->rect(), tl, br);

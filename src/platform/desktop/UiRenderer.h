@@ -19,6 +19,7 @@ class Widget;
 struct UiOverlay {
   const Widget* pressed = nullptr;
   const Widget* focused = nullptr;  // ringed: the keyboard's control
+  const Widget* hovered = nullptr;  // lit: the control under the mouse
   const TouchJoystick* touchControls = nullptr;  // drawn when set
 };
 

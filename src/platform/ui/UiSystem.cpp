@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/InputPrompt.h"
 #include "platform/ui/ModalPanel.h"
 #include "platform/ui/Widgets.h"
 
@@ -91,6 +92,7 @@ void registerUiTypes(TypeRegistry& r) {
   r.add<Slider>("Slider");
   r.add<Scrollbar>("Scrollbar");
   r.add<ModalPanel>("ModalPanel");
+  r.add<InputPrompt>("InputPrompt");
 }
 
 }  // namespace engine

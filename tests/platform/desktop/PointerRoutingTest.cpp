@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/EngineTypes.h"
@@ -108,22 +109,28 @@ TEST_F(PointerFixture, TouchControlsTakeTheirFingersOnlyWhenShown) {
 namespace {
 
 TEST_F(PointerFixture, KeyboardFocusVisitsOnlyTappableControlsAndTapsThem) {
-  // Tappable now: Left only (Covered is under the panel, Locked takes no taps, the slider is
-  // not a button or toggle). Tab lands on it and stays there; Enter switches it.
+  // Usable now: Left and the Volume slider (Covered is under the panel, Locked takes no taps).
+  // Tab goes round them; Enter switches the toggle.
   input.moveFocus(t.engine, Vec2(0));
   EXPECT_EQ(input.focusedWidget(), left);
   input.moveFocus(t.engine, Vec2(0));
+  EXPECT_EQ(input.focusedWidget(), slider);
+  input.moveFocus(t.engine, Vec2(0));
   EXPECT_EQ(input.focusedWidget(), left);
+  // The slider lies 31 degrees below the line to the right of Left.
   input.moveFocus(t.engine, Vec2(1, 0));
+  EXPECT_EQ(input.focusedWidget(), slider);
+  input.moveFocus(t.engine, Vec2(0, -1));
+  EXPECT_EQ(input.focusedWidget(), slider) << "nothing below it";
+  input.moveFocus(t.engine, Vec2(-1, 0));
   EXPECT_EQ(input.focusedWidget(), left);
   EXPECT_TRUE(input.activateFocus(t.engine));
   EXPECT_TRUE(left->isOn);
-  // Unlock the right-hand toggle: to the right of Left lies Locked (Covered stays covered).
+  // Unlock the right-hand toggle: to the right of the slider lies Locked (Covered stays covered).
   locked->interactable = true;
   input.moveFocus(t.engine, Vec2(1, 0));
+  input.moveFocus(t.engine, Vec2(1, 0));
   EXPECT_EQ(input.focusedWidget(), locked);
-  input.moveFocus(t.engine, Vec2(-1, 0));
-  EXPECT_EQ(input.focusedWidget(), left);
 }
 
 TEST_F(PointerFixture, TheFocusRingGoesWithAControlThatIsCoveredHiddenOrLocked) {
@@ -180,6 +187,104 @@ TEST_F(PointerFixture, ATapOnTypedTextCompletesIt) {
   EXPECT_EQ(typer->completed, 1);
   tap({100, 900}, {100, 900});  // beside the text: nothing
   EXPECT_EQ(typer->completed, 1);
+}
+
+}  // namespace
+
+namespace {
+
+SDL_Event keyEvent(SDL_Keycode k, bool down, Uint16 mod = KMOD_NONE) {
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.sym = k;
+  e.key.keysym.mod = mod;
+  return e;
+}
+
+struct KeyboardFixture : PointerFixture {
+  engine::WindowRequests requests;
+  void key(SDL_Keycode k, Uint16 mod = KMOD_NONE) {
+    input.handle(keyEvent(k, true, mod), t.engine, requests);
+    t.engine.input().endFrame();
+    input.handle(keyEvent(k, false, mod), t.engine, requests);
+  }
+  void keyDown(SDL_Keycode k) { input.handle(keyEvent(k, true), t.engine, requests); }
+  void mouseTo(Vec2 reference) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = int(window(reference).x);
+    e.motion.y = int(window(reference).y);
+    input.handle(e, t.engine, requests);
+  }
+};
+
+TEST_F(KeyboardFixture, ShiftTabGoesBackTheWayTabCame) {
+  locked->interactable = true;  // Left, Locked, Volume in draw order
+  key(SDLK_TAB);
+  EXPECT_EQ(input.focusedWidget(), left);
+  key(SDLK_TAB);
+  EXPECT_EQ(input.focusedWidget(), locked);
+  key(SDLK_TAB, KMOD_LSHIFT);
+  EXPECT_EQ(input.focusedWidget(), left);
+  key(SDLK_TAB, KMOD_RSHIFT);
+  EXPECT_EQ(input.focusedWidget(), slider) << "back from the first wraps to the last";
+  engine::DesktopInput fresh;
+  fresh.setWindow(engine::CanvasMapping(960, 540), 1.0f);
+  fresh.handle(keyEvent(SDLK_TAB, true, KMOD_LSHIFT), t.engine, requests);
+  EXPECT_EQ(fresh.focusedWidget(), slider) << "Shift+Tab with no focus starts from the last";
+}
+
+TEST_F(KeyboardFixture, SpaceWorksTheFocusedToggleAndOnlyReachesTheGameWithNoFocus) {
+  keyDown(SDLK_SPACE);
+  EXPECT_TRUE(t.engine.input().key("Space")) << "nothing focused: the game hears Space";
+  EXPECT_FALSE(left->isOn);
+  input.handle(keyEvent(SDLK_SPACE, false), t.engine, requests);
+  key(SDLK_TAB);
+  ASSERT_EQ(input.focusedWidget(), left);
+  keyDown(SDLK_SPACE);
+  EXPECT_TRUE(left->isOn);
+  EXPECT_FALSE(t.engine.input().key("Space")) << "a Space that pressed a control is not also a jump";
+  input.handle(keyEvent(SDLK_SPACE, false), t.engine, requests);
+  key(SDLK_SPACE);
+  EXPECT_FALSE(left->isOn) << "Space toggles back";
+}
+
+TEST_F(KeyboardFixture, LeftAndRightMoveAFocusedSliderByATenthWithinItsRange) {
+  slider->minValue = 0;
+  slider->maxValue = 50;
+  slider->value = 45;
+  key(SDLK_TAB);
+  key(SDLK_TAB);
+  ASSERT_EQ(input.focusedWidget(), slider);
+  key(SDLK_RIGHT);
+  EXPECT_FLOAT_EQ(slider->value, 50) << "45 + 5, at the top";
+  key(SDLK_RIGHT);
+  EXPECT_FLOAT_EQ(slider->value, 50);
+  key(SDLK_LEFT);
+  key(SDLK_LEFT);
+  EXPECT_FLOAT_EQ(slider->value, 40);
+  EXPECT_EQ(input.focusedWidget(), slider) << "sideways keys work the slider, not the focus";
+  key(SDLK_UP);
+  EXPECT_NE(input.focusedWidget(), slider) << "up leaves it";
+}
+
+TEST_F(KeyboardFixture, TheMouseLightsTheControlUnderItAndTheLastDeviceIsKnown) {
+  mouseTo({400, 540});
+  EXPECT_EQ(input.hoveredWidget(t.engine), left);
+  input.finishRound(t.engine, 1.0f / 60);
+  EXPECT_EQ(t.engine.input().lastDevice(), engine::InputDevice::Mouse);
+  mouseTo({1000, 540});
+  EXPECT_EQ(input.hoveredWidget(t.engine), nullptr) << "under the panel";
+  mouseTo({1500, 540});
+  EXPECT_EQ(input.hoveredWidget(t.engine), nullptr) << "takes no taps";
+  mouseTo({400, 540});
+  input.pointerDown(t.engine, engine::DesktopInput::kMouse, window({400, 540}));
+  EXPECT_EQ(input.hoveredWidget(t.engine), nullptr) << "pressed, not hovered";
+  input.pointerUp(t.engine, engine::DesktopInput::kMouse, window({400, 540}));
+  key(SDLK_TAB);
+  EXPECT_EQ(input.hoveredWidget(t.engine), nullptr) << "the keyboard took over";
+  input.finishRound(t.engine, 1.0f / 60);
+  EXPECT_EQ(t.engine.input().lastDevice(), engine::InputDevice::Keyboard);
 }
 
 }  // namespace
