@@ -30,14 +30,14 @@ CLI::Validator secondsOfPlay() {
 
 }  // namespace
 
-int runCommandLine(int argc, char** argv) {
+Command parseCommandLine(int argc, char** argv) {
   CLI::App app{"Paw Ruins: guide a stray cat through a ruined city.\n"
                "With no subcommand the game runs: in a window when a display exists, else headless."};
   app.require_subcommand(0, 1);
   app.set_version_flag("--version", std::string("pawruins ") + PAWRUINS_VERSION, "Print the game's version and quit");
-  bool verbose = false;
-  app.add_flag("-v,--verbose", verbose, "Show the debug lines of the log too");
-  RunOptions o;
+  Command c;
+  app.add_flag("-v,--verbose", c.verbose, "Show the debug lines of the log too");
+  RunOptions& o = c.run;
   std::string dataDir, assetDir;
   bool headless = false;
   double runFor = -1;
@@ -52,7 +52,7 @@ int runCommandLine(int argc, char** argv) {
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
   app.add_option("--assets", assetDir, "Asset folder (default: the game's)");
   app.add_flag("--offline", o.offline, "Start with no network reachability");
-  DesktopExtras extras;
+  DesktopExtras& extras = c.extras;
   app.add_option("--screenshot", extras.screenshotFile, "Write a PNG of the window after --after seconds of play, then quit (offscreen when there is no display)");
   app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2, at most 1000000)")
       ->check(secondsOfPlay());
@@ -72,45 +72,70 @@ int runCommandLine(int argc, char** argv) {
 
   auto* events = app.add_subcommand("events", "Print the analytics events recorded in the data folder");
   for (auto* sub : {check, prefs, events}) sub->fallthrough();
-  int tail = 0;
-  events->add_option("--tail", tail, "Only the last N events")->check(CLI::NonNegativeNumber);
+  events->add_option("--tail", c.tail, "Only the last N events")->check(CLI::NonNegativeNumber);
 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     // --help and --version succeed; a command-line error exits 2, as the game's own checks do.
-    const int code = app.exit(e);
-    return code == 0 ? 0 : 2;
+    c.exitCode = app.exit(e) == 0 ? 0 : 2;
+    return c;
   }
-  engine::initLog(verbose);
   o.dataDir = dataDir.empty() ? defaultDataDir() : std::filesystem::path(dataDir);
   if (!assetDir.empty()) o.assetDir = assetDir;
   if (runFor >= 0) o.runFor = runFor;
   if (autoplayOpt->count() > 0) o.autoplay = autoplay.empty() ? "complete" : autoplay;
 
   if (*check) {
-    const std::filesystem::path dir = checkDir.empty() ? (o.assetDir.empty() ? defaultAssetDir() : o.assetDir) : std::filesystem::path(checkDir);
-    return checkAssets(dir, defaultGeneratedDir(), checkDir.empty() ? std::string("assets") : checkDir);
+    c.kind = Command::Kind::CheckAssets;
+    c.checkDir = checkDir.empty() ? (o.assetDir.empty() ? defaultAssetDir() : o.assetDir) : std::filesystem::path(checkDir);
+    c.checkDisplayName = checkDir.empty() ? std::string("assets") : checkDir;
+    return c;
   }
   if (*prefs) {
-    auto extras = prefs->remaining();
-    prefsArgs.insert(prefsArgs.end(), extras.begin(), extras.end());
-    return runPrefsCommand(prefsArgs, o.dataDir, std::cout, std::cerr);
+    auto rest = prefs->remaining();
+    prefsArgs.insert(prefsArgs.end(), rest.begin(), rest.end());
+    c.kind = Command::Kind::Prefs;
+    c.prefsArgs = std::move(prefsArgs);
+    return c;
   }
-  if (*events) return engine::printEvents(o.dataDir, tail, std::cout, std::cerr);
+  if (*events) {
+    c.kind = Command::Kind::Events;
+    return c;
+  }
 
   // Screenshots and the benchmark draw even without a display (SDL's offscreen driver); they
   // need the renderer, so --headless (no window, no drawing) cannot go with them.
   if (headless && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
     std::fprintf(stderr, "pawruins: --screenshot and --bench-render draw a picture and cannot run with --headless; "
                          "leave out --headless (without a display they render offscreen)\n");
-    return 2;
+    c.exitCode = 2;
+    return c;
   }
+  c.kind = Command::Kind::Game;
   if (!extras.screenshotFile.empty() || !extras.benchTarget.empty()) {
     o.headless = false;
-    return runDesktop(o, extras);
+  } else {
+    o.headless = headless || !displayAvailable();
   }
-  o.headless = headless || !displayAvailable();
-  if (o.headless) return runHeadless(o);
-  return runDesktop(o, extras);
+  return c;
 }
+
+int runCommand(const Command& c) {
+  if (c.kind != Command::Kind::Done) engine::initLog(c.verbose);
+  switch (c.kind) {
+    case Command::Kind::Done:
+      return c.exitCode;
+    case Command::Kind::CheckAssets:
+      return checkAssets(c.checkDir, defaultGeneratedDir(), c.checkDisplayName);
+    case Command::Kind::Prefs:
+      return runPrefsCommand(c.prefsArgs, c.run.dataDir, std::cout, std::cerr);
+    case Command::Kind::Events:
+      return engine::printEvents(c.run.dataDir, c.tail, std::cout, std::cerr);
+    case Command::Kind::Game:
+      return c.run.headless ? runHeadless(c.run) : runDesktop(c.run, c.extras);
+  }
+  return 1;
+}
+
+int runCommandLine(int argc, char** argv) { return runCommand(parseCommandLine(argc, argv)); }
