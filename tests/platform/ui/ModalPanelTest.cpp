@@ -18,8 +18,9 @@ using engine::Vec2;
 // dialog canvas: a 600x400 card at the centre with a modal backdrop and two buttons, Close and
 // Buy. Each button's tap is recorded by a Recorder bound to it.
 struct ModalFixture : testing::Test {
-  testing_support::TestEngine t;
+  // Before the engine: tearing the engine down disables the recorders, which still write here.
   std::vector<std::string> log;
+  testing_support::TestEngine t;
   engine::SceneObject* dialog = nullptr;
   engine::ModalPanel* modal = nullptr;
   engine::Button *play = nullptr, *store = nullptr, *close = nullptr, *buy = nullptr;
