@@ -68,3 +68,26 @@ TEST(TextTyper, ATapCompletesTheTextAtOnce) {
   t.frames(120);  // the stopped typing adds nothing more
   EXPECT_EQ(text->text, "Find Water");
 }
+
+// The trace reads a typed text once, complete, whether it typed to its end or was tapped.
+TEST(TextTyper, TheTraceReadsTheTextOnceComplete) {
+  for (const bool tapped : {false, true}) {
+    SCOPED_TRACE(tapped ? "tapped midway" : "typed to the end");
+    testing_support::TestEngine t;
+    t.engine.types().add<TextTyper>("TextTyper");
+    std::vector<std::string> lines;
+    t.engine.trace().setCapture([&](const std::string& l) {
+      if (l.find("] ui text /Objective") != std::string::npos) lines.push_back(l.substr(l.find("] ") + 2));
+    });
+    auto* o = t.engine.createObject("Objective");
+    auto* text = o->addComponent<engine::Text>();
+    text->text = "old";
+    auto* typer = o->addComponent<TextTyper>();
+    typer->objective_text = "Find Water";
+    t.frames(10);
+    std::string err;
+    if (tapped) ASSERT_TRUE(typer->typeInfo()->call(*typer, "Complete", {}, err)) << err;
+    t.frames(120);
+    EXPECT_EQ(lines, std::vector<std::string>{"ui text /Objective \"Find Water\""});
+  }
+}
