@@ -21,4 +21,14 @@ Vec2 CanvasMapping::toReference(const Vec2& p) const {
   return Vec2((p.x - insets_.x) / scale_.x, (window_.y - insets_.w - p.y) / scale_.y);
 }
 
+float CanvasMapping::textSize(float reference) const {
+  return std::max(toWindowLength(reference), std::min(reference, kMinTextPixels));
+}
+
+Vec2 fitWindow(const Vec2& wanted, const Vec2& usable) {
+  if (usable.x <= 0 || usable.y <= 0 || wanted.x <= 0 || wanted.y <= 0) return wanted;
+  const float k = std::min({1.0f, usable.x / wanted.x, usable.y / wanted.y});
+  return glm::floor(wanted * k);
+}
+
 }  // namespace engine

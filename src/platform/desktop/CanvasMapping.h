@@ -21,11 +21,18 @@ class CanvasMapping {
   Vec2 toReference(const Vec2& windowPixel) const;
   // A font size or line width in reference pixels, in window pixels.
   float toWindowLength(float reference) const { return reference * (scale_.x < scale_.y ? scale_.x : scale_.y); }
+  // Text never drops below a readable size in a small window (nor grows past its own size).
+  static constexpr float kMinTextPixels = 14;
+  float textSize(float reference) const;
 
  private:
   Vec2 window_{1920, 1080};
   Vec2 scale_{1, 1};
   Vec4 insets_{0};
 };
+
+// The largest window of the wanted shape that fits the display's usable area (less the bars
+// and docks), never larger than wanted: a 1280x720 window on an 800x480 screen opens at 800x450.
+Vec2 fitWindow(const Vec2& wanted, const Vec2& usable);
 
 }  // namespace engine

@@ -145,9 +145,15 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  impl->window.w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  // A small screen gets the largest window of the same shape that fits it, not one that
+  // overflows. The offscreen driver has no screen: its pictures keep the size asked for.
+  Vec2 size(float(o.width), float(o.height));
+  const bool offscreen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") == 0;
+  if (SDL_Rect usable; !o.fullscreen && !offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+    size = fitWindow(size, Vec2(float(usable.w), float(usable.h)));
+  impl->window.w = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(size.x), int(size.y), flags);
   if (!impl->window.w) {
-    error = std::string("window: cannot open a ") + std::to_string(o.width) + "x" + std::to_string(o.height) +
+    error = std::string("window: cannot open a ") + std::to_string(int(size.x)) + "x" + std::to_string(int(size.y)) +
             " OpenGL window on video driver " + SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
     return nullptr;
   }
@@ -159,7 +165,7 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std
   // The offscreen driver draws into a buffer no screen shows: it accepts a swap interval but its
   // swaps never wait, so trusting it ran the loop unpaced (thousands of frames a second, each one
   // rasterised on every core). There the runtime keeps to the target frame rate itself.
-  const bool screen = std::strcmp(SDL_GetCurrentVideoDriver(), "offscreen") != 0;
+  const bool screen = !offscreen;
   impl->vsync = o.vsync && screen && SDL_GL_SetSwapInterval(1) == 0;
   if (!impl->vsync) SDL_GL_SetSwapInterval(0);
   SDL_GameControllerEventState(SDL_ENABLE);

@@ -89,7 +89,7 @@ void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Tex
   if (t.text.empty()) return;
   ImVec2 tl, br;
   windowRect(canvas, t.rect(), tl, br);
-  const float size = canvas.toWindowLength(t.fontSize);
+  const float size = canvas.textSize(t.fontSize);
   if (size < 1) return;
   const float width = std::max(1.0f, br.x - tl.x);
   const float scale = size / font_->FontSize;

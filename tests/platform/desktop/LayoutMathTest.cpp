@@ -57,6 +57,29 @@ TEST(DesktopCanvasMapping, SafeAreaInsetsKeepTheCanvasClearOfThem) {
   EXPECT_NEAR(back.y, 540, 1e-2f);
 }
 
+TEST(DesktopWindowFit, OpensAtMostAtTheUsableSizeKeepingItsShape) {
+  struct Case {
+    Vec2 wanted, usable, opened;
+  } cases[] = {
+      {{1280, 720}, {1920, 1050}, {1280, 720}},  // room to spare: as asked, never enlarged
+      {{1280, 720}, {800, 480}, {800, 450}},     // narrower than asked: width decides
+      {{1280, 720}, {1366, 600}, {1066, 600}},   // shorter than asked: height decides
+      {{1280, 720}, {0, 0}, {1280, 720}},        // no display known: as asked
+  };
+  for (const auto& c : cases) {
+    const Vec2 got = engine::fitWindow(c.wanted, c.usable);
+    EXPECT_EQ(got, c.opened) << c.usable.x << "x" << c.usable.y;
+  }
+}
+
+TEST(DesktopCanvasMapping, TextStaysReadableInASmallWindow) {
+  const engine::CanvasMapping big(1280, 720), small(800, 450);
+  EXPECT_NEAR(big.textSize(36), 24, 1e-3f) << "scaled as the canvas where that is readable";
+  EXPECT_NEAR(small.textSize(60), 25, 1e-3f);
+  EXPECT_NEAR(small.textSize(24), 14, 1e-3f) << "24 * 800/1920 = 10 px: raised to 14";
+  EXPECT_NEAR(small.textSize(12), 12, 1e-3f) << "never past its own size";
+}
+
 float area(const std::vector<engine::FillPoint>& tris) {
   float a = 0;
   for (std::size_t i = 0; i + 2 < tris.size(); i += 3) {
