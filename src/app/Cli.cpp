@@ -56,6 +56,7 @@ Command parseCommandLine(int argc, char** argv) {
   app.add_option("--screenshot", extras.screenshotFile, "Write a PNG of the window after --after seconds of play, then quit (offscreen when there is no display)");
   app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2, at most 1000000)")
       ->check(secondsOfPlay());
+  app.add_flag("--gles", extras.gles, "Draw on an OpenGL ES 3.0 context, as the phones do, instead of desktop OpenGL 3.3");
   app.add_option("--bench-render", extras.benchTarget, "Print the median frame time of a scene, or of a level number in the gameplay scene");
   std::string autoplay;
   auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Let the bot play the level: --autoplay follows its route, --autoplay=fail its failure route")

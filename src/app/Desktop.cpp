@@ -50,7 +50,7 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
 
 bool isNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
 
-int runBench(RunOptions o, const std::string& target) {
+int runBench(RunOptions o, const std::string& target, bool gles) {
   useOffscreenWhenNoDisplay();
   // A level number plays that level in the gameplay scene; the saved progress is not touched.
   const std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("pawruins-bench-" + std::to_string(::getpid()));
@@ -69,6 +69,7 @@ int runBench(RunOptions o, const std::string& target) {
   std::string error;
   engine::WindowOptions wo;
   wo.vsync = false;
+  wo.gles = gles;
   auto rt = engine::DesktopRuntime::open(wo, error);
   if (!rt) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
@@ -140,10 +141,11 @@ bool displayAvailable() {
 }
 
 bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error,
-                      bool drawEveryFrame) {
+                      const CaptureOptions& capture) {
   useOffscreenWhenNoDisplay();
   engine::WindowOptions wo;
   wo.vsync = false;
+  wo.gles = capture.gles;
   auto rt = engine::DesktopRuntime::open(wo, error);
   if (!rt) return false;
   auto e = createGameEngine(options, error);
@@ -168,7 +170,7 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   const long long frames = std::max<long long>(kFramesBeforeCapture, static_cast<long long>(after / dt + 0.5));
   for (long long f = 0; f < frames; ++f) {
     // Only the last frames are drawn: the game runs as fast as it can up to them.
-    rt->setDrawing(drawEveryFrame || f >= frames - kFramesBeforeCapture);
+    rt->setDrawing(capture.drawEveryFrame || f >= frames - kFramesBeforeCapture);
     rt->pollEvents(float(dt));
     replay.applyDue(*e, e->time().realTime(), handlers);
     if (bot) bot->update(*e);
@@ -176,16 +178,22 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
     if (f + 1 < frames) rt->present();
   }
   out = rt->readPixels();
+  // A frame drawn with GL errors is not a picture to trust, however it looks.
+  if (const std::string codes = rt->takeGlErrors(); !codes.empty()) {
+    error = std::string("renderer: OpenGL reported errors while drawing on the ") + (capture.gles ? "ES 3.0" : "desktop") +
+            " context: " + codes;
+    return false;
+  }
   e->flushPrefs();
   return true;
 }
 
 int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
-  if (!extras.benchTarget.empty()) return runBench(options, extras.benchTarget);
+  if (!extras.benchTarget.empty()) return runBench(options, extras.benchTarget, extras.gles);
   if (!extras.screenshotFile.empty()) {
     engine::FramePixels px;
     std::string error;
-    if (!renderSceneImage(options, extras.after, px, error)) {
+    if (!renderSceneImage(options, extras.after, px, error, {.gles = extras.gles})) {
       std::fprintf(stderr, "pawruins: %s\n", error.c_str());
       return 1;
     }
@@ -198,7 +206,9 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
   }
 
   std::string error;
-  auto rt = engine::DesktopRuntime::open({}, error);
+  engine::WindowOptions wo;
+  wo.gles = extras.gles;
+  auto rt = engine::DesktopRuntime::open(wo, error);
   if (!rt) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 1;

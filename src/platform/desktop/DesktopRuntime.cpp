@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 #include <stb_image_write.h>
 
+#include <cstdio>
 #include <cstring>
 #include <unordered_map>
 
@@ -138,9 +139,9 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std
     error = std::string("window: SDL could not start its video (driver ") + (driver ? driver : "default") + "): " + SDL_GetError();
     return nullptr;
   }
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, o.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, o.gles ? 0 : 3);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -159,7 +160,13 @@ std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std
   }
   impl->context.c = SDL_GL_CreateContext(impl->window.w);
   if (!impl->context.c) {
-    error = std::string("window: no OpenGL 3.3 core context on video driver ") + SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
+    error = std::string("window: no ") + (o.gles ? "OpenGL ES 3.0" : "OpenGL 3.3 core") + " context on video driver " +
+            SDL_GetCurrentVideoDriver() + ": " + SDL_GetError();
+    return nullptr;
+  }
+  if (o.gles == epoxy_is_desktop_gl()) {
+    error = std::string("window: asked for ") + (o.gles ? "OpenGL ES 3.0" : "desktop OpenGL 3.3") + " on video driver " +
+            SDL_GetCurrentVideoDriver() + " but got " + reinterpret_cast<const char*>(glGetString(GL_VERSION));
     return nullptr;
   }
   // The offscreen driver draws into a buffer no screen shows: it accepts a swap interval but its
@@ -267,6 +274,19 @@ FramePixels DesktopRuntime::readPixels() const {
   for (int y = 0; y < px.height; ++y) std::memcpy(&px.rgba[y * row], &raw[(px.height - 1 - y) * row], row);
   for (std::size_t i = 3; i < px.rgba.size(); i += 4) px.rgba[i] = 255;
   return px;
+}
+
+std::string DesktopRuntime::takeGlErrors() {
+  std::string codes;
+  // Bounded: a lost context can keep answering with an error.
+  for (int i = 0; i < 16; ++i) {
+    const GLenum e = glGetError();
+    if (e == GL_NO_ERROR) break;
+    char hex[16];
+    std::snprintf(hex, sizeof hex, "0x%04x", unsigned(e));
+    codes += (codes.empty() ? "" : ", ") + std::string(hex);
+  }
+  return codes;
 }
 
 bool DesktopRuntime::writePng(const std::filesystem::path& file, std::string& error) const { return engine::writePng(readPixels(), file, error); }

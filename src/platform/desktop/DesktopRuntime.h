@@ -16,6 +16,7 @@ struct WindowOptions {
   int height = 720;
   bool vsync = true;
   bool fullscreen = false;
+  bool gles = false;  // an OpenGL ES 3.0 context, the phones' API, instead of desktop 3.3 core
 };
 
 // What one round of window events asked the game for.
@@ -46,7 +47,7 @@ struct RenderStats {
   double worldMs = 0;  // of which the world (the rest is the widgets)
 };
 
-// The game's window: SDL2 with an OpenGL 3.3 core context (libepoxy), the world renderer, the
+// The game's window: SDL2 with an OpenGL 3.3 core or ES 3.0 context (libepoxy), the world renderer, the
 // widgets drawn through Dear ImGui, the input devices and screenshots. Attach it to an engine
 // and it draws in the render step of each engine frame.
 class DesktopRuntime {
@@ -73,6 +74,9 @@ class DesktopRuntime {
   // The frame drawn last, before present().
   FramePixels readPixels() const;
   bool writePng(const std::filesystem::path& file, std::string& error) const;
+  // The OpenGL errors raised since the last call, as hex codes ("" when there were none): a
+  // call the context does not have (a desktop-only one on ES) shows here.
+  std::string takeGlErrors();
 
   RenderStats stats() const;
   std::string glRenderer() const;

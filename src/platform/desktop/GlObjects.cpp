@@ -3,9 +3,11 @@
 namespace engine::gl {
 
 namespace {
-GLuint compileStage(GLenum type, const char* src, const char* name, std::string& error) {
+GLuint compileStage(GLenum type, const std::string& body, const char* name, std::string& error) {
   const GLuint s = glCreateShader(type);
-  glShaderSource(s, 1, &src, nullptr);
+  const std::string header = glslHeader();
+  const char* parts[] = {header.c_str(), body.c_str()};
+  glShaderSource(s, 2, parts, nullptr);
   glCompileShader(s);
   GLint ok = 0;
   glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
@@ -20,7 +22,13 @@ GLuint compileStage(GLenum type, const char* src, const char* name, std::string&
 }
 }  // namespace
 
-ProgramName buildProgram(const char* name, const char* vs, const char* fs, std::string& error) {
+const char* glslVersion() { return epoxy_is_desktop_gl() ? "#version 330 core" : "#version 300 es"; }
+
+std::string glslHeader() {
+  return std::string(glslVersion()) + (epoxy_is_desktop_gl() ? "\n" : "\nprecision highp float;\nprecision highp int;\n");
+}
+
+ProgramName buildProgram(const char* name, const std::string& vs, const std::string& fs, std::string& error) {
   const GLuint v = compileStage(GL_VERTEX_SHADER, vs, name, error);
   if (!v) return {};
   const GLuint f = compileStage(GL_FRAGMENT_SHADER, fs, name, error);

@@ -68,8 +68,17 @@ inline Framebuffer makeFramebuffer() {
   return Framebuffer(id);
 }
 
-// A linked program from vertex and fragment source (GLSL 3.30, kept within ES 3.00's features).
-// Empty, with the compiler's log in `error`, when either stage or the link fails.
-ProgramName buildProgram(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
+// The #version line of the current context's GLSL: 3.30 core, or ES 3.00 on an ES context.
+const char* glslVersion();
+// The first lines of every shader for the current context: GLSL 3.30 core on desktop GL, GLSL ES
+// 3.00 on ES with high precision in both stages (uniforms shared by the stages must agree, and
+// the fog pass rebuilds depth, which medium precision cannot hold).
+std::string glslHeader();
+
+// A linked program from vertex and fragment source without a #version line (the text is kept
+// within what both GLSL 3.30 and ES 3.00 accept; glslHeader() goes first). Empty, with the
+// compiler's log in `error`, when either stage or the link fails.
+ProgramName buildProgram(const char* name, const std::string& vertexSource, const std::string& fragmentSource,
+                         std::string& error);
 
 }  // namespace engine::gl

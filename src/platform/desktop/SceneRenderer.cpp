@@ -61,17 +61,17 @@ SceneRenderer::~SceneRenderer() = default;
 GLuint SceneRenderer::litProgram(int points) {
   gl::ProgramName& p = lit_[std::clamp(points, 0, shaders::kMaxPointLights)];
   if (!p) {
-    const std::string fs = "#version 330 core\n#define POINT_COUNT " + std::to_string(points) + "\n" + shaders::kLitFragment;
+    const std::string fs = "#define POINT_COUNT " + std::to_string(points) + "\n" + shaders::kLitFragment;
     std::string error;
-    p = gl::buildProgram("lit", shaders::kLitVertex, fs.c_str(), error);
+    p = gl::buildProgram("lit", shaders::kLitVertex, fs, error);
     if (!p) logError("renderer: " + error);
   }
   return p.get();
 }
 
 bool SceneRenderer::init(std::string& error) {
-  const std::string fs = std::string("#version 330 core\n#define POINT_COUNT 0\n") + shaders::kLitFragment;
-  lit_[0] = gl::buildProgram("lit", shaders::kLitVertex, fs.c_str(), error);
+  const std::string fs = std::string("#define POINT_COUNT 0\n") + shaders::kLitFragment;
+  lit_[0] = gl::buildProgram("lit", shaders::kLitVertex, fs, error);
   if (!lit_[0]) return false;
   flat_ = gl::buildProgram("flat", shaders::kFlatVertex, shaders::kFlatFragment, error);
   if (!flat_) return false;

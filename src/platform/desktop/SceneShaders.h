@@ -1,6 +1,6 @@
 #pragma once
-// GLSL of the world renderer: version 330 core, using nothing OpenGL ES 3.00 lacks, so the
-// phone build only swaps the first line.
+// GLSL of the world renderer, without the #version line: nothing in it is outside what both
+// GLSL 3.30 core and GLSL ES 3.00 accept, so gl::buildProgram only puts the context's header first.
 
 namespace engine::shaders {
 
@@ -9,7 +9,7 @@ inline constexpr int kMaxPointLights = 8;
 // Ambient and sun light and the fog amount are worked out per vertex (the scenery is boxes with
 // flat faces, where that is exact; and software GL pays for every pixel); point lights, which
 // vary across a face, per pixel, and only when there are any.
-inline const char* const kLitVertex = R"(#version 330 core
+inline const char* const kLitVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNrm;
 layout(location = 2) in vec2 aUv;
@@ -65,7 +65,6 @@ void main() {
 // Compiled once per number of point lights (POINT_COUNT is defined before this text): a loop of
 // fixed length costs software GL nothing when it is empty, unlike a loop over a uniform count.
 inline const char* const kLitFragment = R"(
-precision mediump float;
 in vec3 vWorld;
 in vec3 vNrm;
 in vec2 vUv;
@@ -98,7 +97,7 @@ void main() {
 )";
 
 // Lines and particles: coloured, unlit, camera-facing quads built on the CPU.
-inline const char* const kFlatVertex = R"(#version 330 core
+inline const char* const kFlatVertex = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec4 aColor;
 layout(location = 2) in vec2 aUv;
@@ -114,8 +113,7 @@ void main() {
 }
 )";
 
-inline const char* const kFlatFragment = R"(#version 330 core
-precision mediump float;
+inline const char* const kFlatFragment = R"(
 in vec3 vWorld;
 in vec4 vColor;
 in vec2 vUv;
@@ -137,7 +135,7 @@ void main() {
 
 // The sky: a full-screen triangle on the far plane, drawn after the opaque meshes so that only
 // the pixels they left are shaded; from the fog colour at the horizon to the zenith colour.
-inline const char* const kSkyVertex = R"(#version 330 core
+inline const char* const kSkyVertex = R"(
 uniform mat4 uInvViewProj;
 out vec4 vFar;
 void main() {
@@ -147,8 +145,7 @@ void main() {
 }
 )";
 
-inline const char* const kSkyFragment = R"(#version 330 core
-precision mediump float;
+inline const char* const kSkyFragment = R"(
 in vec4 vFar;
 uniform vec3 uCamPos;
 uniform vec3 uHorizon;
@@ -162,7 +159,7 @@ void main() {
 )";
 
 // The full-screen fog pass: the drawn meshes mixed towards the fog colour by view depth.
-inline const char* const kPassVertex = R"(#version 330 core
+inline const char* const kPassVertex = R"(
 out vec2 vUv;
 void main() {
   vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
@@ -171,8 +168,7 @@ void main() {
 }
 )";
 
-inline const char* const kPassFragment = R"(#version 330 core
-precision mediump float;
+inline const char* const kPassFragment = R"(
 in vec2 vUv;
 uniform sampler2D uColor;
 uniform sampler2D uDepth;

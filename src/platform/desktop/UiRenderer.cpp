@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/FillShape.h"
+#include "platform/desktop/GlObjects.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/input/TouchJoystick.h"
 #include "platform/ui/ModalPanel.h"
@@ -77,7 +78,7 @@ bool UiRenderer::init(const AssetStore& assets, const std::string& fontAsset, st
     cfg.SizePixels = 13;
     font_ = io.Fonts->AddFontDefault(&cfg);
   }
-  if (!ImGui_ImplOpenGL3_Init("#version 330 core")) {
+  if (!ImGui_ImplOpenGL3_Init(gl::glslVersion())) {
     error = "widgets: the ImGui OpenGL 3 back end did not start";
     return false;
   }

@@ -93,7 +93,7 @@ Played play(const fs::path& replay, bool drawn) {
   o.traceCapture = [&](const std::string& line) { r.lines.push_back(line); };
   if (drawn) {
     engine::FramePixels px;
-    if (!renderSceneImage(o, *o.runFor, px, r.error, /*drawEveryFrame*/ true) && r.error.empty()) r.error = "no picture";
+    if (!renderSceneImage(o, *o.runFor, px, r.error, {.drawEveryFrame = true}) && r.error.empty()) r.error = "no picture";
   } else if (runHeadless(o) != 0) {
     r.error = "the headless run failed";
   }
