@@ -238,7 +238,8 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
       dl.AddRectFilled(a, b, rgba({0.25f, 0.25f, 0.25f, 0.85f}, alpha), h * 0.15f);
       const float x = tl.x + (br.x - tl.x) * t;
       dl.AddRectFilled(a, ImVec2(x, b.y), rgba({1.0f, 0.7f, 0.2f, 1}, alpha), h * 0.15f);
-      dl.AddCircleFilled(ImVec2(x, cy), h * 0.45f, rgba({1, 1, 1, 1}, alpha), 24);
+      // Only a slider the player can drag has a handle; a locked one reads as a gauge.
+      if (slider->interactable) dl.AddCircleFilled(ImVec2(x, cy), h * 0.45f, rgba({1, 1, 1, 1}, alpha), 24);
     } else if (auto* bar = dynamic_cast<Scrollbar*>(w)) {
       dl.AddRectFilled(tl, br, rgba({0.2f, 0.2f, 0.2f, 0.5f}, alpha), rounding);
       const bool vertical = (br.y - tl.y) > (br.x - tl.x);
