@@ -33,7 +33,7 @@ engine::Sequence TextTyper::TypeText() {
     co_return;
   }
   textComp->setText("");
-  const engine::TypingMark mark(textComp.get());
+  engine::TypingMark mark(textComp.get());
   // One step per UTF-16 code unit, as the text was authored: a character outside the basic
   // plane takes two steps. Its first half has no glyph of its own, so it shows at the second.
   for (std::size_t i = 0; i < message.size();) {
@@ -46,6 +46,7 @@ engine::Sequence TextTyper::TypeText() {
     }
     // Read back before each append: a change made meanwhile is typed onto.
     textComp->setText(textComp->text + ch);
+    if (i >= message.size()) mark.release();
     co_await engine::wait(letterPause);
     if (!textComp) co_return;
   }

@@ -66,10 +66,11 @@ engine::Sequence Splash::typeText() {
     co_return;
   }
   text->setText("");
-  const engine::TypingMark mark(text);
-  for (char c : message) {
-    if (auto* t = textComp.get()) t->text.push_back(c);
+  engine::TypingMark mark(text);
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (auto* t = textComp.get()) t->text.push_back(message[i]);
     if (auto* s = sound.get()) s->Play();
+    if (i + 1 == message.size()) mark.release();
     co_await engine::wait(letterPause);
   }
 }

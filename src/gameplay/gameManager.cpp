@@ -127,9 +127,10 @@ engine::Sequence gameManager::TypeText() {
   co_await engine::wait(0.2);
   message = objective_text;
   if (textComp) textComp->setText("");
-  const engine::TypingMark mark(textComp.get());
-  for (char c : message) {
-    if (auto* t = textComp.get()) t->setText(t->text + c);
+  engine::TypingMark mark(textComp.get());
+  for (std::size_t i = 0; i < message.size(); ++i) {
+    if (auto* t = textComp.get()) t->setText(t->text + message[i]);
+    if (i + 1 == message.size()) mark.release();
     co_await engine::wait(letterPause);
   }
 }

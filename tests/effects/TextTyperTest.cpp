@@ -69,7 +69,8 @@ TEST(TextTyper, ATapCompletesTheTextAtOnce) {
   EXPECT_EQ(text->text, "Find Water");
 }
 
-// The trace reads a typed text once, complete, whether it typed to its end or was tapped.
+// The trace reads a typed text once, complete, in the frame it completes, whether it typed to
+// its end or was tapped.
 TEST(TextTyper, TheTraceReadsTheTextOnceComplete) {
   for (const bool tapped : {false, true}) {
     SCOPED_TRACE(tapped ? "tapped midway" : "typed to the end");
@@ -87,7 +88,13 @@ TEST(TextTyper, TheTraceReadsTheTextOnceComplete) {
     t.frames(10);
     std::string err;
     if (tapped) ASSERT_TRUE(typer->typeInfo()->call(*typer, "Complete", {}, err)) << err;
-    t.frames(120);
+    int completedAt = -1, readAt = -1;
+    for (int frame = 0; frame < 120; ++frame) {
+      t.frames(1);
+      if (completedAt < 0 && text->text == "Find Water") completedAt = frame;
+      if (readAt < 0 && !lines.empty()) readAt = frame;
+    }
     EXPECT_EQ(lines, std::vector<std::string>{"ui text /Objective \"Find Water\""});
+    EXPECT_EQ(readAt, completedAt);
   }
 }

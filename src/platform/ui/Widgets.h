@@ -54,8 +54,11 @@ class TypingMark {
   explicit TypingMark(Text* text) : text_(text) {
     if (text) text->typing = true;
   }
-  ~TypingMark() {
+  ~TypingMark() { release(); }
+  // The last letter is in: the text reads as complete from now on.
+  void release() {
     if (Text* t = text_.get()) t->typing = false;
+    text_ = {};
   }
   TypingMark(const TypingMark&) = delete;
   TypingMark& operator=(const TypingMark&) = delete;
