@@ -15,6 +15,18 @@ constexpr const char* kJumpKey = "Space";
 constexpr double kStuckTime = 1.5;
 }  // namespace
 
+bool Autoplay::fromOption(const std::string& value, std::optional<Autoplay>& out, std::string& error) {
+  out.reset();
+  if (value.empty()) return true;
+  Mode mode;
+  if (!parseMode(value, mode)) {
+    error = "--autoplay takes no value or \"fail\", not \"" + value + "\"";
+    return false;
+  }
+  out.emplace(mode);
+  return true;
+}
+
 bool Autoplay::parseMode(const std::string& text, Mode& out) {
   if (text.empty() || text == "complete") {
     out = Mode::Complete;

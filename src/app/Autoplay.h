@@ -5,6 +5,7 @@
 // player has no control (a cutscene hides the controls or the cat, the game is paused or over)
 // it lets go of the stick and waits.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class Autoplay {
 
   // Parses the value of --autoplay: "" (complete the level) or "fail". False on anything else.
   static bool parseMode(const std::string& text, Mode& out);
+  // The bot a run's autoplay option asks for: none when it is empty. False, with the message,
+  // on a bad value.
+  static bool fromOption(const std::string& value, std::optional<Autoplay>& out, std::string& error);
 
   // Called before each engine frame.
   void update(engine::Engine& engine);

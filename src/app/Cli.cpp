@@ -8,6 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Bench.h"
 #include "app/Desktop.h"
 #include "app/PrefsCommand.h"
 #include "app/Replay.h"
@@ -57,7 +58,8 @@ Command parseCommandLine(int argc, char** argv) {
   app.add_option("--after", extras.after, "Seconds of game running before --screenshot (default 2, at most 1000000)")
       ->check(secondsOfPlay());
   app.add_flag("--gles", extras.gles, "Draw on an OpenGL ES 3.0 context, as the phones do, instead of desktop OpenGL 3.3");
-  app.add_option("--bench-render", extras.benchTarget, "Print the median frame time of a scene, or of a level number in the gameplay scene");
+  app.add_option("--bench-render", extras.benchTarget, "Print the median frame time of a scene, or of a level number in the gameplay scene, and each system's share");
+  app.add_option("--bench-sim", c.benchSimTarget, "Run a scene, or a level number in the gameplay scene, headless; print its frame times and each system's share (with --autoplay the bot plays)");
   std::string autoplay;
   auto* autoplayOpt = app.add_option("--autoplay", autoplay, "Let the bot play the level: --autoplay follows its route, --autoplay=fail its failure route")
                           ->expected(0, 1);
@@ -105,6 +107,15 @@ Command parseCommandLine(int argc, char** argv) {
     return c;
   }
 
+  if (!c.benchSimTarget.empty()) {
+    if (!extras.screenshotFile.empty() || !extras.benchTarget.empty()) {
+      std::fprintf(stderr, "pawruins: --bench-sim runs headless and cannot go with --screenshot or --bench-render\n");
+      c.exitCode = 2;
+      return c;
+    }
+    c.kind = Command::Kind::BenchSim;
+    return c;
+  }
   // Screenshots and the benchmark draw even without a display (SDL's offscreen driver); they
   // need the renderer, so --headless (no window, no drawing) cannot go with them.
   if (headless && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
@@ -133,6 +144,8 @@ int runCommand(const Command& c) {
       return runPrefsCommand(c.prefsArgs, c.run.dataDir, std::cout, std::cerr);
     case Command::Kind::Events:
       return engine::printEvents(c.run.dataDir, c.tail, std::cout, std::cerr);
+    case Command::Kind::BenchSim:
+      return runBenchSim(c.run, c.benchSimTarget);
     case Command::Kind::Game:
       return c.run.headless ? runHeadless(c.run) : runDesktop(c.run, c.extras);
   }

@@ -8,11 +8,12 @@
 
 // What a command line asks for, parsed and checked, before anything runs.
 struct Command {
-  enum class Kind { Done, Game, CheckAssets, Prefs, Events };
+  enum class Kind { Done, Game, BenchSim, CheckAssets, Prefs, Events };
   Kind kind = Kind::Done;
   int exitCode = 0;  // Done: what the parse ended with (0 after --help, else a usage error)
   RunOptions run;    // Game; its dataDir also for Prefs and Events
   DesktopExtras extras;
+  std::string benchSimTarget;  // BenchSim
   std::filesystem::path checkDir;
   std::string checkDisplayName;
   std::vector<std::string> prefsArgs;

@@ -1,5 +1,4 @@
 #include "app/Desktop.h"
-#include "app/PrefValueText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,15 +8,13 @@
 #include <optional>
 #include <vector>
 
-#include <unistd.h>
-
 #include "app/Autoplay.h"
+#include "app/Bench.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopRuntime.h"
-#include "platform/prefs/PrefsStore.h"
 
 namespace {
 
@@ -48,24 +45,9 @@ double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_cloc
   return std::chrono::duration<double>(b - a).count();
 }
 
-bool isNumber(const std::string& s) { return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; }); }
-
-int runBench(RunOptions o, const std::string& target, bool gles) {
+int runBench(const RunOptions& options, const std::string& target, bool gles) {
   useOffscreenWhenNoDisplay();
-  // A level number plays that level in the gameplay scene; the saved progress is not touched.
-  const std::filesystem::path scratch = std::filesystem::temp_directory_path() / ("pawruins-bench-" + std::to_string(::getpid()));
-  o.dataDir = scratch;
-  o.offline = true;
-  std::string why;
-  if (isNumber(target) && !parsePrefInt(target, why)) {
-    std::fprintf(stderr, "pawruins: --bench-render: level %s\n", why.c_str());
-    return 1;
-  }
-  if (isNumber(target)) {
-    o.scene = "06_GamePlay";
-  } else {
-    o.scene = target;
-  }
+  BenchRun run(options, target);
   std::string error;
   engine::WindowOptions wo;
   wo.vsync = false;
@@ -75,17 +57,13 @@ int runBench(RunOptions o, const std::string& target, bool gles) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 1;
   }
-  auto e = createGameEngine(o, error);
+  auto e = run.createEngine(error);
   if (!e) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 1;
   }
-  if (isNumber(target)) {
-    e->prefs().setInt("Level_Number", *parsePrefInt(target, why));
-    e->flushPrefs();
-  }
   rt->attach(*e);
-  if (!startFirstScene(*e, o, error)) {
+  if (!startFirstScene(*e, run.options(), error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
@@ -98,11 +76,15 @@ int runBench(RunOptions o, const std::string& target, bool gles) {
   while (seconds(start, last) < 6.0) {
     rt->pollEvents(1.0f / 60.0f);
     const auto t0 = std::chrono::steady_clock::now();
+    const bool measured = seconds(start, t0) >= 1.0;
+    e->profile().setOn(measured);
     e->frame(1.0 / 60.0);
-    rt->present();
-    rt->finishGpu();
+    e->profile().time(engine::Share::Rendering, [&] {
+      rt->present();
+      rt->finishGpu();
+    });
     const auto t1 = std::chrono::steady_clock::now();
-    if (seconds(start, t0) >= 1.0) {
+    if (measured) {
       frameMs.push_back(seconds(last, t1) * 1000);
       renderMs.push_back(seconds(t0, t1) * 1000);
       drawMs.push_back(rt->stats().drawMs);
@@ -121,13 +103,12 @@ int runBench(RunOptions o, const std::string& target, bool gles) {
   const auto s = rt->stats();
   const auto size = rt->drawableSize();
   std::printf("bench-render %s: %zu frames at %dx%d on %s\n", target.c_str(), frameMs.size(), int(size.x), int(size.y), rt->glRenderer().c_str());
-  auto at = [](const std::vector<double>& v, double q) { return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))]; };
   std::printf("median frame %.2f ms (%.0f fps), 90th percentile %.2f ms, slowest %.2f ms; median engine frame + draw + swap %.2f ms, of which drawing %.2f ms (the world %.2f ms)\n",
-              at(frameMs, 0.5), 1000.0 / at(frameMs, 0.5), at(frameMs, 0.9), frameMs.back(), at(renderMs, 0.5), at(drawMs, 0.5), at(worldMs, 0.5));
+              quantile(frameMs, 0.5), 1000.0 / quantile(frameMs, 0.5), quantile(frameMs, 0.9), frameMs.back(), quantile(renderMs, 0.5),
+              quantile(drawMs, 0.5), quantile(worldMs, 0.5));
   std::printf("last frame: %d draw calls, %d instances, %d line segments, %d particles\n", s.drawCalls, s.instances, s.lines, s.particles);
+  printShares(e->profile(), frameMs.size());
   e.reset();
-  std::error_code ec;
-  std::filesystem::remove_all(scratch, ec);
   return 0;
 }
 
@@ -158,14 +139,7 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   if (!startFirstScene(*e, options, error)) return false;
   // With the bot a picture can show the middle of a level, not only its start.
   std::optional<Autoplay> bot;
-  if (!options.autoplay.empty()) {
-    Autoplay::Mode mode;
-    if (!Autoplay::parseMode(options.autoplay, mode)) {
-      error = "--autoplay takes no value or \"fail\", not \"" + options.autoplay + "\"";
-      return false;
-    }
-    bot.emplace(mode);
-  }
+  if (!Autoplay::fromOption(options.autoplay, bot, error)) return false;
   const double dt = 1.0 / double(options.fps > 0 ? options.fps : 60);
   const long long frames = std::max<long long>(kFramesBeforeCapture, static_cast<long long>(after / dt + 0.5));
   for (long long f = 0; f < frames; ++f) {
@@ -232,13 +206,9 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
   }
   // The bot plays in the window too, through the same joystick and jump key a player uses.
   std::optional<Autoplay> bot;
-  if (!options.autoplay.empty()) {
-    Autoplay::Mode mode;
-    if (!Autoplay::parseMode(options.autoplay, mode)) {
-      std::fprintf(stderr, "pawruins: --autoplay takes no value or \"fail\", not \"%s\"\n", options.autoplay.c_str());
-      return 2;
-    }
-    bot.emplace(mode);
+  if (std::string why; !Autoplay::fromOption(options.autoplay, bot, why)) {
+    std::fprintf(stderr, "pawruins: %s\n", why.c_str());
+    return 2;
   }
   auto last = std::chrono::steady_clock::now();
   for (;;) {

@@ -90,13 +90,9 @@ int runHeadless(const RunOptions& o) {
     return 2;
   }
   std::optional<Autoplay> bot;
-  if (!o.autoplay.empty()) {
-    Autoplay::Mode mode;
-    if (!Autoplay::parseMode(o.autoplay, mode)) {
-      std::fprintf(stderr, "pawruins: --autoplay takes no value or \"fail\", not \"%s\"\n", o.autoplay.c_str());
-      return 2;
-    }
-    bot.emplace(mode);
+  if (std::string why; !Autoplay::fromOption(o.autoplay, bot, why)) {
+    std::fprintf(stderr, "pawruins: %s\n", why.c_str());
+    return 2;
   }
   const double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
   // Without --run-for, a replay runs two seconds past its last action; a plain run, ten seconds.

@@ -2,6 +2,7 @@
 // converted with undefined results.
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -39,4 +40,27 @@ TEST(CommandLine, OutOfRangeNumbersAreRefused) {
     EXPECT_NE(run(words, errors), 0);
     EXPECT_NE(errors.find(words[words[0] == "--after" ? 1 : 2]), std::string::npos) << "the value is named: " << errors;
   }
+}
+
+// A level run headless reports every system's share, and the shares make up the whole; a
+// target that names nothing is refused.
+TEST(CommandLine, BenchSimPrintsEachSystemsShareOfALevel) {
+  std::string out;
+  ASSERT_EQ(run({"--bench-sim", "1"}, out), 0) << out;
+  EXPECT_NE(out.find("in scene 06_GamePlay"), std::string::npos) << out;
+  double sum = 0;
+  for (const char* share : {"physics", "behaviours", "navigation", "animation", "audio", "rendering", "widgets", "other"}) {
+    std::smatch m;
+    const std::regex line(std::string(share) + " ([0-9.]+) ms \\(([0-9]+)%\\)");
+    ASSERT_TRUE(std::regex_search(out, m, line)) << share << " missing from: " << out;
+    sum += std::stod(m[2]);
+    if (std::string(share) == "physics" || std::string(share) == "behaviours")
+      EXPECT_GT(std::stod(m[1]), 0) << share << ": a level moves bodies and runs behaviours every frame";
+    if (std::string(share) == "rendering" || std::string(share) == "widgets")
+      EXPECT_EQ(std::stod(m[1]), 0) << share << ": nothing is drawn headless";
+  }
+  EXPECT_NEAR(sum, 100, 4) << "rounded parts of the whole";
+
+  EXPECT_EQ(run({"--bench-sim", "NoSuchScene"}, out), 2);
+  EXPECT_NE(out.find("no scene \"NoSuchScene\""), std::string::npos) << out;
 }

@@ -36,6 +36,7 @@ class AnimationSystem : public EngineSystem {
   void add(Animator& a);
   void remove(Animator& a);
   void animators(float dt) override;
+  Share share() const override { return Share::Animation; }
 
  private:
   Engine& engine_;

@@ -28,6 +28,7 @@ class AudioServices : public EngineSystem {
   void removePositional(AudioSource* source);
 
   void render() override;
+  Share share() const override { return Share::Audio; }
 
  private:
   Engine& engine_;

@@ -294,42 +294,50 @@ void Engine::frame(double realDelta) {
     time_.accumulator_ -= Time::kPhysicsStep;
     ++steps;
     time_.inPhysics_ = true;
-    startBehaviours();
-    dispatch(onPhysics_, [](Behaviour& b) { b.onPhysicsStep(); });
+    profile_.time(Share::Behaviours, [&] {
+      startBehaviours();
+      dispatch(onPhysics_, [](Behaviour& b) { b.onPhysicsStep(); });
+    });
     forEachSystem([](EngineSystem& s) { s.physicsStep(float(Time::kPhysicsStep)); });
     time_.inPhysics_ = false;
   }
   if (time_.accumulator_ + eps >= Time::kPhysicsStep) time_.accumulator_ = 0;  // too far behind: drop the rest
 
   // Frame phase.
-  startBehaviours();
-  dispatch(onFrame_, [](Behaviour& b) { b.onFrame(); });
-  sequences_.resumeDue(time_.game_, time_.real_);
-  runScheduled();
+  profile_.time(Share::Behaviours, [&] {
+    startBehaviours();
+    dispatch(onFrame_, [](Behaviour& b) { b.onFrame(); });
+    sequences_.resumeDue(time_.game_, time_.real_);
+    runScheduled();
+  });
   const float dt = time_.frameTime();
   forEachSystem([dt](EngineSystem& s) { s.tweens(dt); });
   forEachSystem([dt](EngineSystem& s) { s.animators(dt); });
   forEachSystem([dt](EngineSystem& s) { s.directors(dt); });
   forEachSystem([dt](EngineSystem& s) { s.navigation(dt); });
-  dispatch(onLate_, [](Behaviour& b) { b.onLateFrame(); });
+  profile_.time(Share::Behaviours, [&] { dispatch(onLate_, [](Behaviour& b) { b.onLateFrame(); }); });
 
   forEachSystem([](EngineSystem& s) { s.render(); });
-  dispatch(onPostRender_, [](Behaviour& b) { b.onPostRender(); });
+  profile_.time(Share::Behaviours, [&] { dispatch(onPostRender_, [](Behaviour& b) { b.onPostRender(); }); });
 
   endOfFrame();
 }
 
 void Engine::endOfFrame() {
-  sweep();
-  for (auto* list : {&onFrame_, &onPhysics_, &onLate_, &onPostRender_}) std::erase(*list, nullptr);
-  if (pendingLoad_) {
-    const std::string name = *pendingLoad_;
-    pendingLoad_.reset();
-    performLoad(name);
-  }
+  profile_.time(Share::Other, [&] {
+    sweep();
+    for (auto* list : {&onFrame_, &onPhysics_, &onLate_, &onPostRender_}) std::erase(*list, nullptr);
+    if (pendingLoad_) {
+      const std::string name = *pendingLoad_;
+      pendingLoad_.reset();
+      performLoad(name);
+    }
+  });
   forEachSystem([](EngineSystem& s) { s.endFrame(); });
-  flushPrefs();
-  input_.endFrame();
+  profile_.time(Share::Other, [&] {
+    flushPrefs();
+    input_.endFrame();
+  });
 }
 
 void Engine::flushPrefs() {

@@ -9,6 +9,7 @@
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Input.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -38,6 +39,8 @@ class EngineSystem {
   virtual void render() {}
   // A component of this system's kind was swept (its object destroyed).
   virtual void endFrame() {}
+  // Where the benchmarks count the time of this system's hooks.
+  virtual Share share() const { return Share::Other; }
 };
 
 struct EngineOptions {
@@ -62,6 +65,7 @@ class Engine {
   Random& random() { return random_; }
   Trace& trace() { return trace_; }
   SequenceScheduler& sequences() { return sequences_; }
+  FrameProfile& profile() { return profile_; }
   AssetStore& assets() { return *assets_; }
   PrefsStore& prefs() { return *prefs_; }
   void setPrefs(std::unique_ptr<PrefsStore> p);
@@ -158,7 +162,10 @@ class Engine {
   // By index: a system may be added while the systems run (created on first use).
   template <class F>
   void forEachSystem(F&& f) {
-    for (std::size_t i = 0; i < systems_.size(); ++i) f(*systems_[i]);
+    for (std::size_t i = 0; i < systems_.size(); ++i) {
+      EngineSystem& s = *systems_[i];
+      profile_.time(s.share(), [&] { f(s); });
+    }
   }
   void performLoad(const std::string& name);
 
@@ -170,6 +177,7 @@ class Engine {
   Random random_;
   Trace trace_;
   SequenceScheduler sequences_;
+  FrameProfile profile_;
   std::unique_ptr<AssetStore> assets_;
   std::unique_ptr<PrefsStore> prefs_;
   std::vector<std::unique_ptr<EngineSystem>> systems_;

@@ -26,6 +26,7 @@ class CutsceneSystem : public EngineSystem {
   void add(CutsceneDirector& d);
   void remove(CutsceneDirector& d);
   void directors(float dt) override;
+  Share share() const override { return Share::Animation; }
 
  private:
   Engine& engine_;

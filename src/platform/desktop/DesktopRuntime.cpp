@@ -114,6 +114,8 @@ struct DesktopRuntime::Impl {
     ui->draw(*engine, canvas(), pixelsPerPoint(), overlay, dt);
     if (measuring) glFinish();
     drawMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
+    // The render step is counted as rendering; its widgets' part goes to their own share.
+    if (engine->profile().on()) engine->profile().move(Share::Rendering, Share::Widgets, (drawMs - worldMs) / 1000.0);
   }
 };
 
@@ -123,6 +125,7 @@ class DesktopRenderSystem : public EngineSystem {
  public:
   explicit DesktopRenderSystem(DesktopRuntime::Impl& impl) : impl_(impl) {}
   void render() override { impl_.renderFrame(); }
+  Share share() const override { return Share::Rendering; }
 
  private:
   DesktopRuntime::Impl& impl_;

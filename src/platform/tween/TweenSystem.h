@@ -47,6 +47,7 @@ class TweenSystem : public EngineSystem {
   int countOf(const SceneObject* obj) const;
 
   void tweens(float dt) override;
+  Share share() const override { return Share::Animation; }
 
  private:
   struct Tween;

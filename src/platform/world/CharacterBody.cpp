@@ -23,11 +23,15 @@ CharacterMove CharacterBody::move(const Vec3& displacement) {
     logWarning("CharacterBody::move on " + object().path() + ": no body in the world (inactive or disabled)");
     return {};
   }
-  sys->refresh(*this);  // the game may have moved the object or changed the capsule since
   const Vec3 start = object().position();
-  const MoveResult r = sys->world().moveCharacter(body(), displacement);
-  object().setPosition(r.position);
-  sys->noteMoved(*this);
+  MoveResult r;
+  // Behaviours move their bodies; the sweeps are physics' share of the frame all the same.
+  engine().profile().time(Share::Physics, [&] {
+    sys->refresh(*this);  // the game may have moved the object or changed the capsule since
+    r = sys->world().moveCharacter(body(), displacement);
+    object().setPosition(r.position);
+    sys->noteMoved(*this);
+  });
   grounded_ = r.grounded;
 
   // The world reports bodies, not normals: the flags compare what was asked with what happened.

@@ -28,6 +28,7 @@ class NavigationSystem : public EngineSystem {
   NavCrowd* crowd() { return crowd_.get(); }
 
   void navigation(float dt) override;
+  Share share() const override { return Share::Navigation; }
 
  private:
   void rebind();

@@ -37,6 +37,7 @@ class PhysicsSystem : public EngineSystem {
   void noteMoved(Collider& c);
 
   void physicsStep(float dt) override;
+  Share share() const override { return Share::Physics; }
 
  private:
   BodyId createBody(Collider& c);
