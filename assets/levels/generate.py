@@ -879,6 +879,8 @@ def materials():
         write("materials/level_%s_scenery.json" % env, {"color": kinds["wall"][1]})
     write("materials/env_city_building.json", {"color": [0.55, 0.55, 0.58], "mainTexture": "textures/concrete.png", "worldTile": 4.0})
     write("materials/env_desert_building.json", {"color": [0.85, 0.72, 0.55], "mainTexture": "textures/sand.png", "worldTile": 4.0})
+    write("materials/env_city_silhouette.json", {"color": [0.42, 0.43, 0.46]})
+    write("materials/env_desert_silhouette.json", {"color": [0.7, 0.6, 0.48]})
     # Hazards and markers. Rats are dark so they never read as the ginger cat; the rat to catch
     # has a lighter, warmer coat; glows and spots are unlit so they read in any light.
     write("materials/fx_rat_fur.json", {"color": [0.2, 0.18, 0.17]})
@@ -952,8 +954,9 @@ def set_child(parent, child):
 
 def distant_ruins(mode):
     """Broken towers and heaps of debris in a ring beyond every level's walls, fading into the fog."""
-    mat = "materials/env_%s_building.json" % MODES[mode]["name"]
-    rubble = "materials/level_%s_rubble.json" % MODES[mode]["name"]
+    # Plain colour, no texture: far off in the fog a texture adds nothing but cost to every pixel.
+    mat = "materials/env_%s_silhouette.json" % MODES[mode]["name"]
+    rubble = mat
     kids = []
 
     def block(name, pos, size, yaw=0, tilt=0, material=mat):
