@@ -1,7 +1,10 @@
 #include "app/PrefValueText.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -13,6 +16,17 @@ std::optional<T> parseWhole(const std::string& text, std::errc& error) {
   const auto result = std::from_chars(text.data(), end, value);
   error = result.ec;
   if (result.ec != std::errc() || result.ptr != end) return std::nullopt;
+  return value;
+}
+
+// libc++ (the phones' C++ library) has no from_chars for floating point: strtof, in the C locale
+// the game never leaves, with the same refusals.
+std::optional<float> parseWholeFloat(const std::string& text) {
+  if (text.empty() || std::isspace(static_cast<unsigned char>(text[0]))) return std::nullopt;
+  char* end = nullptr;
+  errno = 0;
+  const float value = std::strtof(text.c_str(), &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return std::nullopt;
   return value;
 }
 
@@ -31,8 +45,7 @@ std::optional<int> parsePrefInt(const std::string& text, std::string& why) {
 }
 
 std::optional<float> parsePrefFloat(const std::string& text, std::string& why) {
-  std::errc error{};
-  const auto value = parseWhole<float>(text, error);
+  const auto value = parseWholeFloat(text);
   if (value && std::isfinite(*value)) return value;
   why = "\"" + text + "\" is not a usable number: expected a finite decimal such as 12.5, -0.25 or 1e3";
   return std::nullopt;

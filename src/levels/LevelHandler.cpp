@@ -20,7 +20,7 @@ void LevelHandler::onStart() {
       levels::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     case Level::Tutorial2:
-      levels::setObjective({.Touch = "Climb Obstacles by jumping",
+      levels::setObjective(engine::DevicePrompt{.Touch = "Climb Obstacles by jumping",
                             .Mouse = "Climb Obstacles by jumping: press Space",
                             .Keyboard = "Climb Obstacles by jumping: press Space",
                             .Gamepad = "Climb Obstacles by jumping: press A"},
@@ -29,7 +29,7 @@ void LevelHandler::onStart() {
       startSequence(Delay());
       break;
     case Level::Tutorial1:
-      levels::setObjective({.Touch = "Reach the destination using joystick",
+      levels::setObjective(engine::DevicePrompt{.Touch = "Reach the destination using joystick",
                             .Mouse = "Reach the destination: move with W A S D or the arrow keys",
                             .Keyboard = "Reach the destination: move with W A S D or the arrow keys",
                             .Gamepad = "Reach the destination: move with the left stick"},

@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"SetFloatNan", {}, {"set-float", "Speed", "nan"}, 2, "", "\"nan\" is not a usable number", ""},
         CommandCase{"SetFloatInfinity", {}, {"set-float", "Speed", "inf"}, 2, "", "\"inf\" is not a usable number",
                     ""},
+        // Only the whole text, as a number: no space before it, nothing after it, nothing past a float.
+        CommandCase{"SetFloatLeadingSpace", {}, {"set-float", "Speed", " 12.5"}, 2, "", "\" 12.5\" is not a usable number",
+                    ""},
+        CommandCase{"SetFloatTrailingText", {}, {"set-float", "Speed", "12.5m"}, 2, "", "\"12.5m\" is not a usable number",
+                    ""},
+        CommandCase{"SetFloatPastFloat", {}, {"set-float", "Speed", "1e39"}, 2, "", "\"1e39\" is not a usable number", ""},
         // Usage errors: exit 2, usage on err.
         CommandCase{"NoSubcommand", {}, {}, 2, "", "usage: pawruins prefs list", ""},
         CommandCase{"UnknownSubcommand", {}, {"frob"}, 2, "", "unknown subcommand \"frob\"", ""},
