@@ -211,6 +211,7 @@ int Replay::applyDue(engine::Engine& engine, double realTime, const ReplayHandle
   for (;;) {
     if (!next_) next_ = readAction();
     if (!next_ || next_->time > realTime + 1e-9) break;
+    if (observer_) observer_(realTime, *next_);
     apply(engine, *next_, handlers);
     next_.reset();
     ++applied;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <optional>
@@ -31,6 +32,8 @@ class Replay {
   double lastTime() const { return lastTime_; }
   // Applies every action due at `realTime` (in order), returning the number applied.
   int applyDue(engine::Engine& engine, double realTime, const ReplayHandlers& handlers);
+  // Told of each action as it is applied, with the real time it fell due at (the session journal).
+  void setObserver(std::function<void(double realTime, const ReplayAction&)> observer) { observer_ = std::move(observer); }
 
  private:
   bool check(std::istream& in, std::string& error);
@@ -44,4 +47,5 @@ class Replay {
   double lastTime_ = 0;
   std::vector<std::string> releaseNextFrame_;
   std::string file_;
+  std::function<void(double, const ReplayAction&)> observer_;
 };

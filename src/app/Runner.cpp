@@ -7,6 +7,7 @@
 #include "app/Autoplay.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
+#include "app/SessionJournal.h"
 #include "effects/EffectTypes.h"
 #include "game_types.h"
 #include "platform/audio/AudioServices.h"
@@ -71,6 +72,17 @@ bool startFirstScene(engine::Engine& e, const RunOptions& o, std::string& error)
   return e.loadSceneNow(first, error);
 }
 
+void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& o) {
+  if (o.dataDir.empty()) return;
+  // The saved values as the run found them, before the first scene changed any.
+  std::string error;
+  if (!journal.begin(o.dataDir, engine, o.seed, o.fps, o.scene, error)) {
+    engine::logWarning(error);
+    return;
+  }
+  replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
+}
+
 int runHeadless(const RunOptions& o) {
   std::string error;
   auto engine = createGameEngine(o, error);
@@ -85,6 +97,8 @@ int runHeadless(const RunOptions& o) {
   }
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
+  SessionJournal journal;
+  beginJournal(journal, *engine, replay, o);
   if (!startFirstScene(*engine, o, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
@@ -104,12 +118,14 @@ int runHeadless(const RunOptions& o) {
     replay.applyDue(*engine, engine->time().realTime(), handlers);
     if (bot) bot->update(*engine);
     engine->frame(dt);
+    journal.afterFrame(*engine);
     if (engine->device().quitRequested()) {
       engine->trace().emit("quit", "");
       break;
     }
   }
   engine->flushPrefs();
+  journal.close(engine->time().realTime());
   return 0;
 }
 

@@ -42,6 +42,11 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& options, std:
 // made them: the launch scene is loaded and started, then replaced, unless `bare` is set.
 bool startFirstScene(engine::Engine& engine, const RunOptions& options, std::string& error);
 
+class Replay;
+class SessionJournal;
+// Starts the session journal in the data folder (none without one) and has it record every replay action.
+void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& options);
+
 // Runs the game without a window at a fixed frame time. Returns the process exit code.
 int runHeadless(const RunOptions& options);
 

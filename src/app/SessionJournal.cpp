@@ -1,0 +1,99 @@
+#include "app/SessionJournal.h"
+
+#include <cinttypes>
+#include <system_error>
+
+#include "app/Replay.h"
+#include "gameplay/gameManager.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace {
+
+std::string seconds(double t) {
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.17g", t);  // exact: the action falls on the same frame again
+  return buf;
+}
+
+}  // namespace
+
+SessionJournal::~SessionJournal() {
+  if (file_) std::fclose(file_);
+}
+
+bool SessionJournal::begin(const std::filesystem::path& dataDir, engine::Engine& engine, std::uint32_t seed, int fps,
+                           const std::string& scene, std::string& error) {
+  const auto path = pathIn(dataDir);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  file_ = std::fopen(path.string().c_str(), "wb");
+  if (!file_) {
+    error = path.string() + ": the session journal cannot be written; a level cut short cannot be resumed";
+    return false;
+  }
+  flushFailed_ = false;
+  writeLine(kFirstLine);
+  writeLine(std::string("# version ") + PAWRUINS_VERSION);
+  writeLine("# seed " + std::to_string(seed));
+  writeLine("# fps " + std::to_string(fps));
+  writeLine("# scene " + scene);
+  for (const auto& p : engine.prefs().list()) {
+    if (p.type == engine::PrefType::Int) {
+      writeLine("# pref " + p.key + " int " + std::to_string(p.intValue));
+    } else {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.9g", double(p.floatValue));  // round-trips a float
+      writeLine("# pref " + p.key + " float " + buf);
+    }
+  }
+  return true;
+}
+
+void SessionJournal::writeLine(const std::string& line) {
+  if (!file_) return;
+  std::fputs(line.c_str(), file_);
+  std::fputc('\n', file_);
+  // Each line reaches the system at once: a killed process keeps everything up to its last input.
+  flush();
+}
+
+void SessionJournal::recordInput(double realTime, const ReplayAction& a) {
+  std::string line = seconds(realTime) + " " + a.action;
+  for (const auto& arg : a.args) line += " " + arg;
+  writeLine(line);
+}
+
+void SessionJournal::afterFrame(engine::Engine& engine) {
+  if (!file_) return;
+  gameManager* gm = gameManager::instance.get();
+  const double t = engine.time().realTime();
+  if (levelOpen_ && gm != level_) {
+    // The level's scene went (a menu, a retry) without an outcome: it was left, not cut short.
+    writeLine("# left at " + seconds(t));
+    levelOpen_ = false;
+  }
+  if (gm && gm != level_ && gm->gameStatus == GameStatus::GamePlaying) {
+    level_ = gm;
+    levelOpen_ = true;
+    writeLine("# level " + std::to_string(gm->LevelNumber + 1) + " at " + seconds(t));
+  }
+  if (levelOpen_ && gm == level_ && (gm->gameStatus == GameStatus::LevelComplete || gm->gameStatus == GameStatus::GameOver)) {
+    writeLine(std::string("# end outcome ") + (gm->gameStatus == GameStatus::LevelComplete ? "complete" : "fail") + " at " + seconds(t));
+    levelOpen_ = false;
+  }
+}
+
+void SessionJournal::flush() {
+  if (!file_) return;
+  if (std::fflush(file_) != 0 && !flushFailed_) engine::logWarning("the session journal could not be written (disk full?)");
+  flushFailed_ = std::ferror(file_) != 0;
+}
+
+void SessionJournal::close(double realTime) {
+  if (!file_) return;
+  writeLine("# end exit at " + seconds(realTime));
+  std::fclose(file_);
+  file_ = nullptr;
+}

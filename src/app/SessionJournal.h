@@ -1,0 +1,59 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+struct ReplayAction;
+
+// A running record of the session in the data folder, so a level cut short by the system can be
+// played back to where it stopped. It is itself a replay: the header and the marks are comments,
+// each input a replay line at the real time it was applied.
+//
+//   # pawruins journal 1
+//   # version 0.1.0
+//   # seed 1
+//   # fps 60
+//   # scene 06_GamePlay
+//   # pref Cash int 100
+//   0.2 call gameManager.Retry
+//   # level 2 at 0.2167
+//   # end outcome complete at 5.0167   (or: # end exit at ...)
+class SessionJournal {
+ public:
+  static constexpr const char* kFileName = "session.journal";
+  static constexpr const char* kFirstLine = "# pawruins journal 1";
+
+  static std::filesystem::path pathIn(const std::filesystem::path& dataDir) { return dataDir / kFileName; }
+
+  SessionJournal() = default;
+  ~SessionJournal();
+  SessionJournal(const SessionJournal&) = delete;
+  SessionJournal& operator=(const SessionJournal&) = delete;
+
+  // Starts a new journal (the last one is replaced), with the saved values as they are now.
+  // False, with `error`, when the file cannot be written; the game then plays on without one.
+  bool begin(const std::filesystem::path& dataDir, engine::Engine& engine, std::uint32_t seed, int fps,
+             const std::string& scene, std::string& error);
+  bool isOpen() const { return file_ != nullptr; }
+
+  void recordInput(double realTime, const ReplayAction& action);
+  // Once a frame: marks a level's start and its outcome.
+  void afterFrame(engine::Engine& engine);
+  // Hands what was written to the system (after every line, so a killed process loses nothing).
+  void flush();
+  // A normal exit: the end mark (unless an outcome already ended the level) and the file closed.
+  void close(double realTime);
+
+ private:
+  void writeLine(const std::string& line);
+
+  std::FILE* file_ = nullptr;
+  const void* level_ = nullptr;  // the level manager whose start was marked, while it plays
+  bool levelOpen_ = false;
+  bool flushFailed_ = false;  // so a full disk is logged once
+};
