@@ -11,6 +11,7 @@
 #include "platform/prefs/PrefsStore.h"
 #include "services/AdsNetwork.h"
 #include "services/GameAnalytics.h"
+#include "services/RewardedFlow.h"
 
 using gameplay::setShown;
 
@@ -194,6 +195,13 @@ void gameManager::WatchVideo_yes() {
     fail();
     return;
   }
+  // With its panels in the scene the request shows one state at a time: the question gives way
+  // to loading, then the video, then the outcome.
+  if (auto* flow = object().getComponent<RewardedFlow>()) {
+    if (flow->Request(success, fail, "LevelSkipped_" + levelNumberText()))
+      setShown(PermissionForAd, false, "gameManager.WatchVideo_yes", "PermissionForAd");
+    return;
+  }
   ads->ShowRewardedAd(success, fail, "LevelSkipped_" + levelNumberText());
 }
 
@@ -202,7 +210,11 @@ void gameManager::RewardSuccessfull() {
   AdReward();
 }
 
-void gameManager::RewardFailed() { setShown(CheckInternet, true, "gameManager.RewardFailed", "CheckInternet"); }
+void gameManager::RewardFailed() {
+  // The failure replaces the question: one panel at a time.
+  setShown(PermissionForAd, false, "gameManager.RewardFailed", "PermissionForAd");
+  setShown(CheckInternet, true, "gameManager.RewardFailed", "CheckInternet");
+}
 
 void gameManager::AdReward() { setShown(youAreRewarded, true, "gameManager.AdReward", "youAreRewarded"); }
 
