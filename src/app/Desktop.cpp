@@ -221,7 +221,8 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
       pauseGame(*e);
       e->flushPrefs();
     }
-    if (ev.quit) break;
+    if (ev.lowMemory) e->flushPrefs();
+    if (ev.quit || ev.terminating) break;
     replay.applyDue(*e, e->time().realTime(), handlers);
     if (bot) bot->update(*e);
     e->frame(dt);

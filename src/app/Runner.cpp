@@ -1,5 +1,7 @@
 #include "app/Runner.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -21,8 +23,16 @@
 #include "platform/services/ServiceHub.h"
 
 std::filesystem::path defaultDataDir() {
+#ifndef __ANDROID__
   if (const char* x = std::getenv("XDG_DATA_HOME"); x && *x) return std::filesystem::path(x) / "pawruins";
   if (const char* h = std::getenv("HOME"); h && *h) return std::filesystem::path(h) / ".local" / "share" / "pawruins";
+#endif
+  // Where XDG does not apply (the phone's app storage, or no home folder) SDL knows the place.
+  if (char* p = SDL_GetPrefPath("", "pawruins")) {
+    std::filesystem::path dir(p);
+    SDL_free(p);
+    return dir;
+  }
   return std::filesystem::path(".pawruins-data");
 }
 

@@ -211,7 +211,17 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
       req.background = true;
+      req.front = false;
       releaseAll(engine);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      req.front = true;
+      break;
+    case SDL_APP_TERMINATING:
+      req.terminating = true;
+      break;
+    case SDL_APP_LOWMEMORY:
+      req.lowMemory = true;
       break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,7 +25,10 @@ class Widget;
 struct WindowRequests {
   bool quit = false;
   bool focusLost = false;
-  bool background = false;
+  bool background = false;   // the app went to the background (phones) in this round
+  std::optional<bool> front; // where the round's last life-cycle event left the app
+  bool terminating = false;  // the system is ending the app: save now
+  bool lowMemory = false;
   bool toggleFullscreen = false;
 };
 

@@ -71,6 +71,8 @@ struct DesktopRuntime::Impl {
   DesktopInput input;
   Engine* engine = nullptr;
   bool drawing = true;
+  bool background = false;
+  long long framesDrawn = 0;
   bool measuring = false;
   double drawMs = 0, worldMs = 0;
   bool vsync = false;
@@ -96,7 +98,8 @@ struct DesktopRuntime::Impl {
   }
 
   void renderFrame() {
-    if (!engine || !drawing) return;
+    if (!engine || !drawing || background) return;
+    ++framesDrawn;
     const Uint64 start = SDL_GetPerformanceCounter();
     const Vec2 size = drawable();
     engine->device().setScreenSize(size);
@@ -136,6 +139,10 @@ DesktopRuntime::DesktopRuntime(std::unique_ptr<Impl> impl) : impl_(std::move(imp
 DesktopRuntime::~DesktopRuntime() = default;
 
 std::unique_ptr<DesktopRuntime> DesktopRuntime::open(const WindowOptions& o, std::string& error) {
+  // Phones: the back key reaches the game (as Escape) instead of closing it, and the game is
+  // drawn in landscape either way up. Both are read when SDL's video starts.
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
   auto impl = std::make_unique<Impl>();
   const char* driver = std::getenv("SDL_VIDEODRIVER");
   if (!impl->video.ok) {
@@ -232,6 +239,10 @@ WindowEvents DesktopRuntime::pollEvents(float realDelta) {
   out.quit = req.quit;
   out.focusLost = req.focusLost;
   out.background = req.background;
+  out.terminating = req.terminating;
+  out.lowMemory = req.lowMemory;
+  if (req.front) m.background = !*req.front;
+  if (req.lowMemory) logWarning("window: the system is short of memory");
   return out;
 }
 
@@ -245,7 +256,7 @@ void DesktopRuntime::present() {
     else
       SDL_EnableScreenSaver();
   }
-  SDL_GL_SwapWindow(m.window.w);
+  if (!m.background) SDL_GL_SwapWindow(m.window.w);
   // Keep to the target frame rate when the swap does not wait for the screen.
   const int fps = m.engine ? m.engine->time().targetFrameRate() : 60;
   const double freq = double(SDL_GetPerformanceFrequency());
@@ -316,6 +327,7 @@ RenderStats DesktopRuntime::stats() const {
   s.particles = r.particles;
   s.drawMs = impl_->drawMs;
   s.worldMs = impl_->worldMs;
+  s.framesDrawn = impl_->framesDrawn;
   return s;
 }
 
@@ -326,6 +338,8 @@ std::string DesktopRuntime::glRenderer() const {
 }
 
 Vec2 DesktopRuntime::drawableSize() const { return impl_->drawable(); }
+
+bool DesktopRuntime::inBackground() const { return impl_->background; }
 
 bool DesktopRuntime::swapWaitsForScreen() const { return impl_->vsync; }
 

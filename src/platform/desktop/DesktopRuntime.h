@@ -24,6 +24,8 @@ struct WindowEvents {
   bool quit = false;
   bool focusLost = false;   // the window went to the back: pause
   bool background = false;  // the app went to the background (phones): pause and save
+  bool terminating = false; // the system is ending the app: save and stop
+  bool lowMemory = false;   // the system is short of memory: save while it still can
 };
 
 // A drawn frame read back from the GPU: RGBA rows, top row first.
@@ -45,6 +47,7 @@ struct RenderStats {
   int particles = 0;
   double drawMs = 0;  // the last frame's drawing, to the GPU's finish when measuring
   double worldMs = 0;  // of which the world (the rest is the widgets)
+  long long framesDrawn = 0;  // since the window opened
 };
 
 // The game's window: SDL2 with an OpenGL 3.3 core or ES 3.0 context (libepoxy), the world renderer, the
@@ -82,6 +85,9 @@ class DesktopRuntime {
   std::string glRenderer() const;
   Vec2 drawableSize() const;
   void toggleFullscreen();
+  // True from the app's going to the background until it is back: nothing is drawn or shown
+  // then (a phone takes the GL surface away).
+  bool inBackground() const;
   // True when each swap waits for the screen; otherwise present() paces the frames itself.
   bool swapWaitsForScreen() const;
 
