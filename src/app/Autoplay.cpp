@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/GameStatus.h"
+#include "base/GameStatus.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

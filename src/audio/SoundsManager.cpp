@@ -1,7 +1,7 @@
 #include "audio/SoundsManager.h"
 #include "platform/core/SingleInstance.h"
 
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "platform/audio/AudioServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

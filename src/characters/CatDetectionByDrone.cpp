@@ -4,24 +4,25 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/SceneGuards.h"
 #include "characters/DroneAI.h"
-#include "levels/SceneSwitches.h"
+#include "gameplay/ControllerCalls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 void CatDetectionByDrone::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   Cat_In_Range = true;
-  levels::on(WarningLight, "CatDetectionByDrone", "WarningLight");
+  base::on(WarningLight, "CatDetectionByDrone", "WarningLight");
 }
 
 void CatDetectionByDrone::onTriggerExit(engine::Collider& other) {
-  if (levels::isCat(other)) catLeft();
+  if (base::isCat(other)) catLeft();
 }
 
 void CatDetectionByDrone::catLeft() {
   Cat_In_Range = false;
-  levels::off(WarningLight, "CatDetectionByDrone", "WarningLight");
+  base::off(WarningLight, "CatDetectionByDrone", "WarningLight");
   time = kAllowedStay;
 }
 
@@ -33,7 +34,7 @@ void CatDetectionByDrone::onDisable() {
 
 void CatDetectionByDrone::onFrame() {
   auto* drone = DroneAI::instance.get();
-  if (!drone) levels::logMissingOnce(loggedNoDrone_, "CatDetectionByDrone", "DroneAI.instance", "steering the drone");
+  if (!drone) base::logMissingOnce(loggedNoDrone_, "CatDetectionByDrone", "DroneAI.instance", "steering the drone");
   if (!Cat_In_Range) {
     if (drone) {
       if (auto* p = drone->randomPatrolPosition()) drone->targetPosition = p->position();
@@ -55,8 +56,8 @@ void CatDetectionByDrone::onFrame() {
   }
   if (time <= 0.01f && !GameOver) {
     engine::logInfo("Game Over");
-    levels::off(WarningLight, "CatDetectionByDrone", "WarningLight");
-    levels::levelFail("CatDetectionByDrone", "Seen by a drone!");
+    base::off(WarningLight, "CatDetectionByDrone", "WarningLight");
+    gameplay::levelFail("CatDetectionByDrone", "Seen by a drone!");
     GameOver = true;
   }
 }

@@ -1,17 +1,15 @@
 #include "characters/CharacterTypes.h"
 
 #include "characters/AILookUpdated.h"
-#include "characters/CatFootsteps.h"
 #include "characters/CatDetectionByDrone.h"
+#include "characters/CatFootsteps.h"
+#include "characters/DeathHandling.h"
 #include "characters/DroneAI.h"
 #include "characters/DroneControl.h"
-#include "characters/GuideFollowing.h"
 #include "characters/LaserDetection.h"
 #include "characters/PracticeAI.h"
 #include "characters/RatAI.h"
-#include "characters/RatAIController.h"
 #include "characters/RatDetection.h"
-#include "characters/RatsStartChasingTRigger.h"
 #include "characters/RayCast.h"
 #include "characters/RoboGuideAI.h"
 #include "characters/WanderAI.h"
@@ -29,15 +27,10 @@ void registerCharacterTypes(engine::TypeRegistry& registry) {
   registry.add<AILook>("AILook");
   registry.add<RayCast>("RayCast");
   registry.add<RatAI>("RatAI");
-  registry.add<RatAIController>("RatAIController");
-  registry.add<MMRatAI>("MMRatAI");
   registry.add<RatDetection>("RatDetection");
-  registry.add<RatsStartChasingTRigger>("RatsStartChasingTRigger");
-  registry.add<FocusOnRatsTrigger>("FocusOnRatsTrigger");
   registry.add<WanderAI>("WanderAI");
   registry.add<LaserDetection>("LaserDetection");
   registry.add<LaserEmission>("LaserEmission");
   registry.add<LaserSoundPlay>("LaserSoundPlay");
-  registry.add<IsCatFollowing>("IsCatFollowing");
-  registry.add<StartFollowingGuiderL6>("StartFollowingGuiderL6");
+  registry.add<DeathHandling>("DeathHandling");
 }

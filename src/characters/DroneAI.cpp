@@ -1,7 +1,7 @@
 #include "characters/DroneAI.h"
 
+#include "base/SceneGuards.h"
 #include "characters/DroneSteering.h"
-#include "levels/SceneSwitches.h"
 #include "platform/core/Engine.h"
 
 void DroneAI::onStart() {
@@ -18,7 +18,7 @@ void DroneAI::moveBody(const engine::Vec3& displacement) {
   if (auto* body = characterController.get())
     body->move(displacement);
   else
-    levels::logMissingOnce(loggedNoBody_, "DroneAI", "characterController (a CharacterBody on its object)", "flying");
+    base::logMissingOnce(loggedNoBody_, "DroneAI", "characterController (a CharacterBody on its object)", "flying");
 }
 
 void DroneAI::onFrame() {

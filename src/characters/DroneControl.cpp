@@ -4,8 +4,8 @@
 
 #include <glm/geometric.hpp>
 
+#include "base/SceneGuards.h"
 #include "characters/DroneSteering.h"
-#include "levels/SceneSwitches.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
@@ -25,7 +25,7 @@ void DroneControl::onStart() {
 
 void DroneControl::onFrame() {
   auto* target = TargetWaypoint.get();
-  if (!target) return levels::logMissingOnce(loggedNoTarget_, "DroneControl", "TargetWaypoint", "flying");
+  if (!target) return base::logMissingOnce(loggedNoTarget_, "DroneControl", "TargetWaypoint", "flying");
   CheckDistanceToWayPoint(glm::distance(object().position(), target->position()));
 
   const float dt = engine().time().deltaTime();

@@ -1,26 +1,27 @@
 #include "characters/LaserDetection.h"
 
-#include "levels/DeathHandling.h"
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "characters/DeathHandling.h"
+#include "gameplay/ControllerCalls.h"
 #include "platform/core/Log.h"
 #include "platform/world/Physics.h"
 
 void LaserDetection::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other) || isdead) return;
+  if (!base::isCat(other) || isdead) return;
   constexpr const char* w = "LaserDetection";
   isdead = true;
   engine::logInfo("LaserHit");
-  levels::off(CatControls, w, "CatControls");
-  levels::hud(false, w);
-  levels::playSound(CatDyingSound, w, "CatDyingSound");
-  if (auto* death = levels::instanceOf<DeathHandling>(w, "DeathHandling")) {
+  base::off(CatControls, w, "CatControls");
+  gameplay::hud(false, w);
+  base::playSound(CatDyingSound, w, "CatDyingSound");
+  if (auto* death = base::instanceOf<DeathHandling>(w, "DeathHandling")) {
     // The dying cat falls where the cat was hit, not where the scene left it.
     if (auto* cat = death->PlayerCat.get(); cat && death->DyingCat) {
       death->DyingCat->setPosition(cat->position());
       death->DyingCat->setRotation(cat->rotation());
     }
-    levels::off(death->PlayerCat, w, "DeathHandling.PlayerCat");
-    levels::on(death->DyingCat, w, "DeathHandling.DyingCat");
+    base::off(death->PlayerCat, w, "DeathHandling.PlayerCat");
+    base::on(death->DyingCat, w, "DeathHandling.DyingCat");
   }
   startSequence(Wait_for_Dying());
 }
@@ -28,18 +29,18 @@ void LaserDetection::onTriggerEnter(engine::Collider& other) {
 engine::Sequence LaserDetection::Wait_for_Dying() {
   co_await engine::wait(kDyingSeconds);
   engine::logInfo("Level Failed");
-  levels::levelFail("LaserDetection", "Hit by a laser!");
+  gameplay::levelFail("LaserDetection", "Hit by a laser!");
 }
 
-void LaserDetection::PlaySound() { levels::playSound(SoundToPlay, "LaserDetection", "SoundToPlay"); }
+void LaserDetection::PlaySound() { base::playSound(SoundToPlay, "LaserDetection", "SoundToPlay"); }
 
-void LaserSoundPlay::PlaySound() { levels::playSound(SoundToPlay, "LaserSoundPlay", "SoundToPlay"); }
+void LaserSoundPlay::PlaySound() { base::playSound(SoundToPlay, "LaserSoundPlay", "SoundToPlay"); }
 
 void LaserEmission::onStart() { LR = object().getComponent<engine::LineRenderer>(); }
 
 void LaserEmission::onFrame() {
   auto* line = LR.get();
-  if (!line) return levels::logMissingOnce(loggedNoLine_, "LaserEmission", "LR (a LineRenderer on its object)", "drawing");
+  if (!line) return base::logMissingOnce(loggedNoLine_, "LaserEmission", "LR (a LineRenderer on its object)", "drawing");
   if (line->positionCount() < 2) line->setPositionCount(2);
   const engine::Vec3 from = object().position();
   line->setPosition(0, from);

@@ -2,15 +2,16 @@
 
 #include <glm/geometric.hpp>
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "platform/core/Engine.h"
 
 void RatAI::onStart() {
   agent = object().getComponent<engine::NavAgent>();
   animator = object().getComponent<engine::Animator>();
   setRunning(false);
-  levels::setObjective("Catch The Rat", "RatAI");
-  levels::showInstructionBar("RatAI");
+  gameplay::setObjective("Catch The Rat", "RatAI");
+  gameplay::showInstructionBar("RatAI");
 }
 
 void RatAI::setRunning(bool running) {
@@ -25,29 +26,29 @@ void RatAI::onFrame() {
       if (auto* a = agent.get())
         a->setDestination(self + (self - cat->position()));
       else
-        levels::logMissingOnce(loggedNoAgent_, "RatAI", "agent (a NavAgent on its object)", "fleeing");
+        base::logMissingOnce(loggedNoAgent_, "RatAI", "agent (a NavAgent on its object)", "fleeing");
       setRunning(true);
     } else {
       setRunning(false);
     }
   } else {
-    levels::logMissingOnce(loggedNoPlayer_, "RatAI", "Player", "fleeing");
+    base::logMissingOnce(loggedNoPlayer_, "RatAI", "Player", "fleeing");
   }
   if (PlayerInRange && !IsCatched) time -= engine().time().deltaTime();
   if (time <= 0.01f && !IsCatched) {
     IsCatched = true;
-    for (auto& o : objectstoActivate) levels::on(o, "RatAI", "objectstoActivate entry");
-    for (auto& o : objectstoDeactivate) levels::off(o, "RatAI", "objectstoDeactivate entry");
-    levels::play(TimelineToPlay, "RatAI", "TimelineToPlay");
+    for (auto& o : objectstoActivate) base::on(o, "RatAI", "objectstoActivate entry");
+    for (auto& o : objectstoDeactivate) base::off(o, "RatAI", "objectstoDeactivate entry");
+    base::play(TimelineToPlay, "RatAI", "TimelineToPlay");
   }
 }
 
 void RatAI::onTriggerEnter(engine::Collider& other) {
-  if (levels::isCat(other)) PlayerInRange = true;
+  if (base::isCat(other)) PlayerInRange = true;
 }
 
 void RatAI::onTriggerExit(engine::Collider& other) {
-  if (levels::isCat(other)) catLeft();
+  if (base::isCat(other)) catLeft();
 }
 
 void RatAI::catLeft() {

@@ -1,6 +1,7 @@
 #include "characters/RatDetection.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/world/Collider.h"
@@ -8,7 +9,7 @@
 void RatDetection::onTriggerEnter(engine::Collider& other) {
   if (other.tag() != kRatTag) return;
   Rat_In_Range = true;
-  levels::on(AlarmLight, "RatDetection", "AlarmLight");
+  base::on(AlarmLight, "RatDetection", "AlarmLight");
 }
 
 void RatDetection::onTriggerExit(engine::Collider& other) {
@@ -17,7 +18,7 @@ void RatDetection::onTriggerExit(engine::Collider& other) {
 
 void RatDetection::ratLeft() {
   Rat_In_Range = false;
-  levels::off(AlarmLight, "RatDetection", "AlarmLight");
+  base::off(AlarmLight, "RatDetection", "AlarmLight");
   time = kAllowedContact;
 }
 
@@ -32,8 +33,8 @@ void RatDetection::onFrame() {
   if (Rat_In_Range && !GameOver) time -= engine().time().deltaTime();
   if (time <= 0.01f && !GameOver) {
     engine::logInfo("Game Over");
-    levels::levelFail("RatDetection", "Caught by the rats!");
+    gameplay::levelFail("RatDetection", "Caught by the rats!");
     GameOver = true;
-    levels::off(AlarmLight, "RatDetection", "AlarmLight");
+    base::off(AlarmLight, "RatDetection", "AlarmLight");
   }
 }

@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
 #include "platform/core/Log.h"
 
 engine::SceneObject* RouteWalker::waypoint(int index) const {
@@ -16,7 +16,7 @@ void RouteWalker::headFor(int index) {
   if (auto* agent = AgentRobo.get())
     agent->setDestination(wp->position());
   else
-    levels::logMissingOnce(loggedNoAgent_, who_, "AgentRobo (a NavAgent on its object)", "walking");
+    base::logMissingOnce(loggedNoAgent_, who_, "AgentRobo (a NavAgent on its object)", "walking");
 }
 
 void RouteWalker::onStart() {
@@ -29,7 +29,7 @@ void RouteWalker::onStart() {
 void RouteWalker::onFrame() {
   headFor(TargetWayPointIndex);  // every frame, so an advance takes effect on the next one
   auto* target = TargetWaypoint.get();
-  if (!target) return levels::logMissingOnce(loggedNoTarget_, who_, "TargetWaypoint", "the advance");
+  if (!target) return base::logMissingOnce(loggedNoTarget_, who_, "TargetWaypoint", "the advance");
   // Measured in the ground plane: the agent stands on the navigation mesh, which lies up to a
   // cell height above the ground the waypoints are placed on.
   const engine::Vec3 d = object().position() - target->position();

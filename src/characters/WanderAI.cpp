@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
 #include "platform/core/Engine.h"
 #include "platform/world/NavQuery.h"
 
@@ -25,7 +25,7 @@ void WanderAI::onFrame() {
     if (auto* a = agent.get())
       a->setDestination(to);
     else
-      levels::logMissingOnce(loggedNoAgent_, "WanderAI", "agent (a NavAgent on its object)", "strolling");
+      base::logMissingOnce(loggedNoAgent_, "WanderAI", "agent (a NavAgent on its object)", "strolling");
     timer = 0;
   } else if (auto* a = animator.get()) {
     a->play("Idle");

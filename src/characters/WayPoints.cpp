@@ -2,14 +2,14 @@
 
 #include <glm/geometric.hpp>
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
 #include "platform/core/Engine.h"
 
 void WayPoints::onFrame() {
   const int count = int(wayPoints.size());
   if (wayPointIndex < 0 || wayPointIndex >= count) wayPointIndex = 0;
   auto* current = count > 0 ? wayPoints[std::size_t(wayPointIndex)].get() : nullptr;
-  if (!current) return levels::logMissingOnce(loggedMissing_, "WayPoints", "wayPoints entry", "flying");
+  if (!current) return base::logMissingOnce(loggedMissing_, "WayPoints", "wayPoints entry", "flying");
   auto& self = object();
   if (glm::distance(self.position(), current->position()) < Stop) {
     wayPointIndex = wayPointIndex + 1 < count ? wayPointIndex + 1 : 0;

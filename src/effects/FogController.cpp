@@ -1,6 +1,6 @@
 #include "effects/FogController.h"
 
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"

@@ -1,8 +1,8 @@
 #include "frontend/Experience.h"
 
+#include "base/PrefKeys.h"
 #include "frontend/FrontendSettings.h"
 #include "frontend/SceneHelpers.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"

@@ -1,6 +1,5 @@
 #include "frontend/FrontendSettings.h"
 
-#include "platform/core/AppIdentity.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -38,11 +37,4 @@ FrontendSettings FrontendSettings::loadOrLog(engine::Engine& engine, const std::
   FrontendSettings s = load(engine, error);
   if (!error.empty()) engine::logError(caller + ": " + error);
   return s;
-}
-
-std::string frontend::storePage(engine::Engine& engine, const std::string& caller) {
-  std::string error;
-  const engine::AppIdentity id = engine::AppIdentity::load(engine.assets(), error);
-  if (!error.empty()) engine::logError(caller + ": " + error);
-  return id.storePage();
 }

@@ -17,8 +17,3 @@ struct FrontendSettings {
   // As load(), logging an error with the caller's name instead of returning it.
   static FrontendSettings loadOrLog(engine::Engine& engine, const std::string& caller);
 };
-
-namespace frontend {
-// The application's page on the store (config/app.json), logging a bad setting with the caller.
-std::string storePage(engine::Engine& engine, const std::string& caller);
-}  // namespace frontend

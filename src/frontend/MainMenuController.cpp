@@ -1,9 +1,10 @@
 #include "frontend/MainMenuController.h"
 
+#include "base/PrefKeys.h"
+#include "base/StorePage.h"
 #include "frontend/FrontendSettings.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -164,7 +165,7 @@ void MainMenuController::PlayBtn() {
 
 void MainMenuController::RateUs() {
   click();
-  const std::string page = frontend::storePage(engine(), std::string(kWho) + ".RateUs");
+  const std::string page = base::storePage(engine(), std::string(kWho) + ".RateUs");
   if (!engine().device().openUrl(page)) engine::logWarning(std::string(kWho) + ".RateUs: the device refused \"" + page + "\"");
   frontend::reportRateButton(kWho);
 }

@@ -1,8 +1,8 @@
 #include "frontend/ModeSelection.h"
 
+#include "base/PrefKeys.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"

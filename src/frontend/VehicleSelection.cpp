@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "base/PrefKeys.h"
 #include "frontend/Loading.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "base/PrefKeys.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/ui/InputPrompt.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/InputPrompt.h"
 
 namespace {
 constexpr const char* kWho = "levelManager";

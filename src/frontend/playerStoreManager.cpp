@@ -3,9 +3,9 @@
 #include <charconv>
 #include <limits>
 
+#include "base/PrefKeys.h"
 #include "frontend/SceneHelpers.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"

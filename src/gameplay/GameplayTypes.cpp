@@ -1,6 +1,6 @@
 #include "gameplay/GameplayTypes.h"
 
-#include "frontend/RateUs.h"
+#include "gameplay/RateUs.h"
 #include "gameplay/InstructionBarHandling.h"
 #include "gameplay/InstructionHandler.h"
 #include "gameplay/ReviveTimer.h"

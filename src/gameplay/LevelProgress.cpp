@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace progress {

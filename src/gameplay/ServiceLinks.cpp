@@ -1,7 +1,7 @@
 #include "gameplay/ServiceLinks.h"
 
 #include "audio/SoundsManager.h"
-#include "frontend/RateUs.h"
+#include "gameplay/RateUs.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Log.h"
 #include "services/AdsNetwork.h"

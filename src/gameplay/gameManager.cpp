@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "audio/SoundsManager.h"
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "gameplay/ServiceLinks.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"

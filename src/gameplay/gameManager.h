@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/GameStatus.h"
+#include "base/GameStatus.h"
 #include "gameplay/LevelProgress.h"
 #include "gameplay/LevelsData.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Behaviour.h"
-#include "platform/core/Reflection.h"
 #include "platform/core/Ref.h"
+#include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Material.h"
 #include "platform/ui/Widgets.h"

@@ -2,8 +2,8 @@
 #include <functional>
 
 #include "audio/SoundsManager.h"
-#include "frontend/RateUs.h"
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
+#include "gameplay/RateUs.h"
 #include "gameplay/ServiceLinks.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"

@@ -1,8 +1,8 @@
 #include "levels/CatMeowSound.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
 
 engine::Sequence CatMeowSound::PlayMeowSound() {
   co_await engine::wait(3.0);
-  levels::playSound(CatMeow, "CatMeowSound", "CatMeow");
+  base::playSound(CatMeow, "CatMeowSound", "CatMeow");
 }

@@ -1,6 +1,7 @@
 #include "levels/ClosingCutsceneTriggers.h"
 
-#include "characters/RatsStartChasingTRigger.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "levels/ObjectHandlingL10.h"
 #include "levels/ObjectHandlingL2.h"
 #include "levels/ObjectHandlingL3.h"
@@ -10,171 +11,171 @@
 #include "levels/ObjectHandlingL7.h"
 #include "levels/ObjectHandlingL8.h"
 #include "levels/ObjectHandlingL9.h"
-#include "levels/SceneSwitches.h"
+#include "levels/RatsStartChasingTRigger.h"
 
-using levels::Controller;
-using levels::off;
-using levels::on;
+using gameplay::Controller;
+using base::off;
+using base::on;
 
 void WaterTRigger::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "WaterTRigger";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::stopEffect(WanderingSpirits, w, "WanderingSpirits");
-  auto* h = levels::instanceOf<ObjectHandlingL2>(w, "ObjectHandlingL2");
+  base::stopEffect(Marker, w, "Marker");
+  base::stopEffect(WanderingSpirits, w, "WanderingSpirits");
+  auto* h = base::instanceOf<ObjectHandlingL2>(w, "ObjectHandlingL2");
   if (h) {
     off(h->PlayerCams, w, "PlayerCams");
     off(h->PlayerCat, w, "PlayerCat");
     off(h->PlayerControls, w, "PlayerControls");
   }
-  levels::hud(false, w);
+  gameplay::hud(false, w);
   if (!h) return;
   on(h->DrinkingSceneCams, w, "DrinkingSceneCams");
   on(h->DummyCat, w, "DummyCat");
-  levels::play(h->EndingCutScene, w, "EndingCutScene");
+  base::play(h->EndingCutScene, w, "EndingCutScene");
 }
 
 void FoodTrigger::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FoodTrigger";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::stopEffect(WanderingSpirits, w, "WanderingSpirits");
-  levels::hud(false, w);
-  auto* h = levels::instanceOf<ObjectHandlingL3>(w, "ObjectHandlingL3");
+  base::stopEffect(Marker, w, "Marker");
+  base::stopEffect(WanderingSpirits, w, "WanderingSpirits");
+  gameplay::hud(false, w);
+  auto* h = base::instanceOf<ObjectHandlingL3>(w, "ObjectHandlingL3");
   if (!h) return;
   off(h->PlayerCams, w, "PlayerCams");
   off(h->PlayerCat, w, "PlayerCat");
   off(h->PlayerControls, w, "PlayerControls");
   on(h->CutSceneCams, w, "CutSceneCams");
   on(h->DummyCat, w, "DummyCat");
-  levels::play(h->EndingCutScene, w, "EndingCutScene");
+  base::play(h->EndingCutScene, w, "EndingCutScene");
 }
 
 void FinishPointL4::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL4";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::stopEffect(WanderingSpirits, w, "WanderingSpirits");
-  levels::hud(false, w);
-  auto* h = levels::instanceOf<ObjectHandlingL4>(w, "ObjectHandlingL4");
+  base::stopEffect(Marker, w, "Marker");
+  base::stopEffect(WanderingSpirits, w, "WanderingSpirits");
+  gameplay::hud(false, w);
+  auto* h = base::instanceOf<ObjectHandlingL4>(w, "ObjectHandlingL4");
   if (!h) return;
   off(h->PlayerCam, w, "PlayerCam");
   off(h->PlayerCat, w, "PlayerCat");
   off(h->CatControls, w, "CatControls");
   on(h->DummyCat, w, "DummyCat");
   on(h->EndingCutSceneCams, w, "EndingCutSceneCams");
-  levels::play(h->EndingCutScene, w, "EndingCutScene");
+  base::play(h->EndingCutScene, w, "EndingCutScene");
 }
 
 void FinishPointL5::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL5";
   off(ConcretePipe, w, "ConcretePipe");
-  levels::stopEffect(Marker, w, "Marker");
-  levels::stopEffect(WanderingSpirits, w, "WanderingSpirits");
-  levels::hud(false, w);
+  base::stopEffect(Marker, w, "Marker");
+  base::stopEffect(WanderingSpirits, w, "WanderingSpirits");
+  gameplay::hud(false, w);
   // The rats run to their end spots.
-  if (auto* chase = levels::instanceOf<RatsStartChasingTRigger>(w, "RatsStartChasingTRigger")) chase->CatReached = true;
-  auto* h = levels::instanceOf<ObjectHandlingL5>(w, "ObjectHandlingL5");
+  if (auto* chase = base::instanceOf<RatsStartChasingTRigger>(w, "RatsStartChasingTRigger")) chase->CatReached = true;
+  auto* h = base::instanceOf<ObjectHandlingL5>(w, "ObjectHandlingL5");
   if (!h) return;
   off(h->PlayerControls, w, "PlayerControls");
   off(h->PlayerCat, w, "PlayerCat");
   off(h->PlayerCams, w, "PlayerCams");
   on(h->EndSceneCams, w, "EndSceneCams");
   on(h->DummyCat, w, "DummyCat");
-  levels::play(h->EndScene, w, "EndScene");
+  base::play(h->EndScene, w, "EndScene");
 }
 
 void FinishPointL6::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL6";
-  levels::stopEffect(Marker, w, "Marker");
-  if (auto* h = levels::instanceOf<ObjectHandlingL6>(w, "ObjectHandlingL6")) {
+  base::stopEffect(Marker, w, "Marker");
+  if (auto* h = base::instanceOf<ObjectHandlingL6>(w, "ObjectHandlingL6")) {
     off(h->PlayerCams, w, "PlayerCams");
     off(h->PlayerCat, w, "PlayerCat");
     off(h->PlayerControls, w, "PlayerControls");
     on(h->EndingCutSceneCams, w, "EndingCutSceneCams");
     on(h->DummyCat_of_EndingScene, w, "DummyCat_of_EndingScene");
-    levels::play(h->EndingCutScene, w, "EndingCutScene");
+    base::play(h->EndingCutScene, w, "EndingCutScene");
   }
-  levels::hud(false, w);
+  gameplay::hud(false, w);
   object().setActive(false);
 }
 
 void FinishPointL7::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL7";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::hud(false, w);
-  levels::controllerObject(Controller::Player, false, w);
-  auto* h = levels::instanceOf<ObjectHandlingL7>(w, "ObjectHandlingL7");
+  base::stopEffect(Marker, w, "Marker");
+  gameplay::hud(false, w);
+  gameplay::controllerObject(Controller::Player, false, w);
+  auto* h = base::instanceOf<ObjectHandlingL7>(w, "ObjectHandlingL7");
   if (!h) return;
   off(h->PlayerCams, w, "PlayerCams");
   off(h->PlayerControls, w, "PlayerControls");
   on(h->EndSceneDummyCat, w, "EndSceneDummyCat");
   on(h->EndSceneCams, w, "EndSceneCams");
-  levels::play(h->EndCutScene, w, "EndCutScene");
+  base::play(h->EndCutScene, w, "EndCutScene");
 }
 
 void FinishPointL8::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL8";
-  levels::stopEffect(Marker, w, "Marker");
+  base::stopEffect(Marker, w, "Marker");
   off(CrossingLines, w, "CrossingLines");
-  levels::hud(false, w);
-  levels::controllerObject(Controller::Player, false, w);
-  auto* h = levels::instanceOf<ObjectHandlingL8>(w, "ObjectHandlingL8");
+  gameplay::hud(false, w);
+  gameplay::controllerObject(Controller::Player, false, w);
+  auto* h = base::instanceOf<ObjectHandlingL8>(w, "ObjectHandlingL8");
   if (!h) return;
   off(h->PlayerCams, w, "PlayerCams");
   off(h->PlayerControls, w, "PlayerControls");
   on(h->DummyCat, w, "DummyCat");
   on(h->CutSceneCams, w, "CutSceneCams");
-  levels::play(h->EndingCutScene, w, "EndingCutScene");
+  base::play(h->EndingCutScene, w, "EndingCutScene");
 }
 
 void WaterTriggerL9::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "WaterTriggerL9";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::hud(false, w);
-  if (auto* h = levels::instanceOf<ObjectHandlingL9>(w, "ObjectHandlingL9")) {
+  base::stopEffect(Marker, w, "Marker");
+  gameplay::hud(false, w);
+  if (auto* h = base::instanceOf<ObjectHandlingL9>(w, "ObjectHandlingL9")) {
     off(h->PlayerCat, w, "PlayerCat");
     off(h->PlayerCams, w, "PlayerCams");
-    levels::setControlsAlpha(h->PlayerControls, 0.0f, w, "PlayerControls");  // stays active
+    base::setControlsAlpha(h->PlayerControls, 0.0f, w, "PlayerControls");  // stays active
     on(h->DummyDrinkingCat, w, "DummyDrinkingCat");
     on(h->DrinkingCutSceneCams, w, "DrinkingCutSceneCams");
-    levels::play(h->DrinkingCutScene, w, "DrinkingCutScene");
+    base::play(h->DrinkingCutScene, w, "DrinkingCutScene");
   }
   object().setActive(false);
 }
 
 void FoodTriggerL9::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FoodTriggerL9";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::hud(false, w);
-  auto* h = levels::instanceOf<ObjectHandlingL9>(w, "ObjectHandlingL9");
+  base::stopEffect(Marker, w, "Marker");
+  gameplay::hud(false, w);
+  auto* h = base::instanceOf<ObjectHandlingL9>(w, "ObjectHandlingL9");
   if (!h) return;
   off(h->PlayerCat, w, "PlayerCat");
   off(h->PlayerCams, w, "PlayerCams");
   off(h->PlayerControls, w, "PlayerControls");
   on(h->DummyEatingCat, w, "DummyEatingCat");
   on(h->EatingCutSceneCams, w, "EatingCutSceneCams");
-  levels::play(h->EatingCutScene, w, "EatingCutScene");
+  base::play(h->EatingCutScene, w, "EatingCutScene");
 }
 
 void FinishPointL10::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "FinishPointL10";
-  levels::stopEffect(Marker, w, "Marker");
-  levels::hud(false, w);
-  if (auto* h = levels::instanceOf<ObjectHandlingL10>(w, "ObjectHandlingL10")) {
+  base::stopEffect(Marker, w, "Marker");
+  gameplay::hud(false, w);
+  if (auto* h = base::instanceOf<ObjectHandlingL10>(w, "ObjectHandlingL10")) {
     off(h->PlayerCat, w, "PlayerCat");
     off(h->PlayerCam, w, "PlayerCam");
-    levels::setControlsAlpha(h->PlayerControls, 0.0f, w, "PlayerControls");
+    base::setControlsAlpha(h->PlayerControls, 0.0f, w, "PlayerControls");
     on(h->DummyCat, w, "DummyCat");
     on(h->EndCutSceneCams, w, "EndCutSceneCams");
-    levels::play(h->EndCutScene, w, "EndCutScene");
+    base::play(h->EndCutScene, w, "EndCutScene");
   }
   object().setActive(false);
 }

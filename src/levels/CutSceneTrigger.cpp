@@ -1,21 +1,22 @@
 #include "levels/CutSceneTrigger.h"
 
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "gameplay/gameManager.h"
-#include "levels/SceneSwitches.h"
 
-using levels::Controller;
-using levels::off;
-using levels::on;
+using gameplay::Controller;
+using base::off;
+using base::on;
 
-void CutSceneTrigger::onStart() { levels::setObjective(" Follow Your Fellow Cats", "CutSceneTrigger"); }
+void CutSceneTrigger::onStart() { gameplay::setObjective(" Follow Your Fellow Cats", "CutSceneTrigger"); }
 
 void CutSceneTrigger::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
+  if (!base::isCat(other)) return;
   constexpr const char* w = "CutSceneTrigger";
   off(PlayerCameras, w, "PlayerCameras");
-  levels::controllerObject(Controller::Player, false, w);
-  levels::controllerObject(Controller::hud, false, w);
-  if (auto* gm = levels::controller(w)) levels::setControlsAlpha(gm->PlayerControls, 0.0f, w, "gameManager.PlayerControls");
+  gameplay::controllerObject(Controller::Player, false, w);
+  gameplay::controllerObject(Controller::hud, false, w);
+  if (auto* gm = gameplay::controller(w)) base::setControlsAlpha(gm->PlayerControls, 0.0f, w, "gameManager.PlayerControls");
   off(FamilyCat1, w, "FamilyCat1");
   off(FamilyCat2, w, "FamilyCat2");
   off(FamilyCat3, w, "FamilyCat3");
@@ -24,5 +25,5 @@ void CutSceneTrigger::onTriggerEnter(engine::Collider& other) {
   on(DummyCat1, w, "DummyCat1");
   on(DummyCat2, w, "DummyCat2");
   on(DummyCat3, w, "DummyCat3");
-  levels::play(CutScene, w, "CutScene");
+  base::play(CutScene, w, "CutScene");
 }

@@ -1,5 +1,7 @@
 #include "levels/EndingCutScenesScript.h"
 
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "levels/ObjectHandlingL10.h"
 #include "levels/ObjectHandlingL2.h"
 #include "levels/ObjectHandlingL3.h"
@@ -11,24 +13,24 @@
 #include "levels/SceneSwitches.h"
 #include "platform/core/Log.h"
 
-using levels::Controller;
-using levels::off;
-using levels::on;
+using gameplay::Controller;
+using base::off;
+using base::on;
 
 namespace {
 constexpr const char* kWho = "EndingCutScenesScript";
 
 template <class H>
 H* handler(const char* typeName) {
-  return levels::instanceOf<H>(kWho, typeName);
+  return base::instanceOf<H>(kWho, typeName);
 }
 }  // namespace
 
-void EndingCutScenesScript::End_RatCatching_Level() { levels::levelComplete(kWho); }
+void EndingCutScenesScript::End_RatCatching_Level() { gameplay::levelComplete(kWho); }
 
 void EndingCutScenesScript::End_Final_Scene_Of_Level1() {
   engine::logInfo("Level Completed");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Start_Scene_Of_Level2() {
@@ -37,9 +39,9 @@ void EndingCutScenesScript::End_Start_Scene_Of_Level2() {
     off(h->StartSceneCams, kWho, "StartSceneCams");
     on(h->PlayerCams, kWho, "PlayerCams");
   }
-  levels::controllerObject(Controller::Player, true, kWho);
-  levels::controllerObject(Controller::hud, true, kWho);
-  levels::controllerObject(Controller::PlayerControls, true, kWho);
+  gameplay::controllerObject(Controller::Player, true, kWho);
+  gameplay::controllerObject(Controller::hud, true, kWho);
+  gameplay::controllerObject(Controller::PlayerControls, true, kWho);
   levels::barAndMeow(kWho);
 }
 
@@ -49,7 +51,7 @@ void EndingCutScenesScript::End_Final_Scene_Of_Level2() {
     on(h->PlayerCams, kWho, "PlayerCams");
   }
   engine::logInfo("Level Completed");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Final_Scene_Of_Level3() {
@@ -58,7 +60,7 @@ void EndingCutScenesScript::End_Final_Scene_Of_Level3() {
     on(h->PlayerCams, kWho, "PlayerCams");
   }
   engine::logInfo("Level Completed");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Starting_Scene_Of_Level4() {
@@ -67,7 +69,7 @@ void EndingCutScenesScript::End_Starting_Scene_Of_Level4() {
     on(h->PlayerCam, kWho, "PlayerCam");
     on(h->CatControls, kWho, "CatControls");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   levels::barAndMeow(kWho);
 }
 
@@ -77,7 +79,7 @@ void EndingCutScenesScript::End_Final_Scene_Of_Level4() {
     on(h->PlayerCam, kWho, "PlayerCam");
   }
   engine::logInfo("Level Completed");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Starting_Scene_Of_Level5() {
@@ -86,7 +88,7 @@ void EndingCutScenesScript::End_Starting_Scene_Of_Level5() {
     on(h->PlayerControls, kWho, "PlayerControls");
     off(h->StartSceneCams, kWho, "StartSceneCams");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   levels::barAndMeow(kWho);
 }
 
@@ -96,14 +98,14 @@ void EndingCutScenesScript::End_Rat_Scene_Of_Level5() {
     on(h->PlayerCams, kWho, "PlayerCams");
     on(h->PlayerControls, kWho, "PlayerControls");
     off(h->RatFocusSceneCams, kWho, "RatFocusSceneCams");
-    levels::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
+    base::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   levels::barAndMeow(kWho);
 }
 
 void EndingCutScenesScript::End_Last_Scene_Of_Level5() {
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
   engine::logInfo("Level 5 completed");
 }
 
@@ -111,17 +113,17 @@ void EndingCutScenesScript::End_Follow_Scene_Of_Level6() {
   auto* h = handler<ObjectHandlingL6>("ObjectHandlingL6");
   if (h) {
     on(h->PlayerCams, kWho, "PlayerCams");
-    levels::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
+    base::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
     off(h->FollowCutSceneCams, kWho, "FollowCutSceneCams");
   }
-  levels::setObjective(" Follow The Guide Robot", kWho);
-  levels::hud(true, kWho);
+  gameplay::setObjective(" Follow The Guide Robot", kWho);
+  gameplay::hud(true, kWho);
   if (h) on(h->GuiderRobot, kWho, "GuiderRobot");
   levels::barAndMeow(kWho);
 }
 
 void EndingCutScenesScript::End_Final_Scene_Of_Level6() {
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
   engine::logInfo("Level Completed");
 }
 
@@ -130,19 +132,19 @@ void EndingCutScenesScript::End_Start_Scene_Of_Level7() {
     on(h->PlayerCams, kWho, "PlayerCams");
     on(h->PlayerControls, kWho, "PlayerControls");
     off(h->StartSceneCams, kWho, "StartSceneCams");
-    levels::stop(h->StartCutScene, kWho, "StartCutScene");
+    base::stop(h->StartCutScene, kWho, "StartCutScene");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   levels::barAndMeow(kWho);
 }
 
 void EndingCutScenesScript::End_Final_Scene_Of_Level7() {
   engine::logInfo("Level complete");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Final_Scene_Of_Level8() {
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
   engine::logInfo("Level Completed");
 }
 
@@ -151,10 +153,10 @@ void EndingCutScenesScript::End_Start_Scene_Of_Level9() {
     on(h->PlayerCams, kWho, "PlayerCams");
     on(h->PlayerControls, kWho, "PlayerControls");
     off(h->StartCutSceneCams, kWho, "StartCutSceneCams");
-    levels::stop(h->StartCutScene, kWho, "StartCutScene");
+    base::stop(h->StartCutScene, kWho, "StartCutScene");
   }
-  levels::hud(true, kWho);
-  levels::setObjective(" Find Water", kWho);
+  gameplay::hud(true, kWho);
+  gameplay::setObjective(" Find Water", kWho);
   levels::barAndMeow(kWho);
 }
 
@@ -164,36 +166,36 @@ void EndingCutScenesScript::End_Drinking_Scene_Of_Level9() {
   if (h) {
     on(h->PlayerCams, kWho, "PlayerCams");
     on(h->PlayerCat, kWho, "PlayerCat");
-    levels::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
+    base::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   if (h) {
     off(h->DrinkingCutSceneCams, kWho, "DrinkingCutSceneCams");
     off(h->DummyDrinkingCat, kWho, "DummyDrinkingCat");
     on(h->FoodIndications, kWho, "FoodIndications");
   }
-  levels::setObjective(" Find Food", kWho);
+  gameplay::setObjective(" Find Food", kWho);
   if (h) on(h->FoodTrigger, kWho, "FoodTrigger");
   levels::barAndMeow(kWho);
 }
 
 void EndingCutScenesScript::End_Eating_Scene_Of_Level9() {
   engine::logInfo("Level Complete");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }
 
 void EndingCutScenesScript::End_Start_Scene_of_Level10() {
   auto* h = handler<ObjectHandlingL10>("ObjectHandlingL10");
   if (h) {
     on(h->PlayerCam, kWho, "PlayerCam");
-    levels::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
+    base::setControlsAlpha(h->PlayerControls, 1.0f, kWho, "PlayerControls");
     off(h->StartCutSceneCams, kWho, "StartCutSceneCams");
   }
-  levels::hud(true, kWho);
+  gameplay::hud(true, kWho);
   levels::barAndMeow(kWho);
 }
 
 void EndingCutScenesScript::End_Final_Scene_of_Level10() {
   engine::logInfo("Level COmplete");
-  levels::levelComplete(kWho);
+  gameplay::levelComplete(kWho);
 }

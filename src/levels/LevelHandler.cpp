@@ -1,5 +1,7 @@
 #include "levels/LevelHandler.h"
 
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 #include "levels/SceneSwitches.h"
 #include "platform/tween/TweenSystem.h"
 #include "platform/ui/InputPrompt.h"
@@ -7,7 +9,7 @@
 namespace {
 void scaleJumpButton(LevelHandler& h, float to, float seconds) {
   auto* button = h.JumpButton.get();
-  if (!button) return levels::logMissing("LevelHandler", "JumpButton", "scale tween");
+  if (!button) return base::logMissing("LevelHandler", "JumpButton", "scale tween");
   engine::Tweens::of(h.engine()).tweenScale(button, engine::Vec3(to), seconds, engine::Ease::OutBounce);
 }
 }  // namespace
@@ -16,11 +18,11 @@ void LevelHandler::onStart() {
   instance = this;
   switch (levelnumber) {
     case Level::Tutorial3:
-      levels::setObjective("Walk on pipe to cross the gap", "LevelHandler");
-      levels::off(JumpButton, "LevelHandler", "JumpButton");
+      gameplay::setObjective("Walk on pipe to cross the gap", "LevelHandler");
+      base::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     case Level::Tutorial2:
-      levels::setObjective(engine::DevicePrompt{.Touch = "Climb Obstacles by jumping",
+      gameplay::setObjective(engine::DevicePrompt{.Touch = "Climb Obstacles by jumping",
                             .Mouse = "Climb Obstacles by jumping: press Space",
                             .Keyboard = "Climb Obstacles by jumping: press Space",
                             .Gamepad = "Climb Obstacles by jumping: press A"},
@@ -29,12 +31,12 @@ void LevelHandler::onStart() {
       startSequence(Delay());
       break;
     case Level::Tutorial1:
-      levels::setObjective(engine::DevicePrompt{.Touch = "Reach the destination using joystick",
+      gameplay::setObjective(engine::DevicePrompt{.Touch = "Reach the destination using joystick",
                             .Mouse = "Reach the destination: move with W A S D or the arrow keys",
                             .Keyboard = "Reach the destination: move with W A S D or the arrow keys",
                             .Gamepad = "Reach the destination: move with the left stick"},
                            "LevelHandler");
-      levels::off(JumpButton, "LevelHandler", "JumpButton");
+      base::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     default:
       break;  // an unknown tutorial: no text, the button as authored

@@ -1,14 +1,14 @@
 #include "levels/LevelMarkers.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
 
 void CheckpointDetection::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
-  levels::stopEffect(particle, "CheckpointDetection", "particle");
+  if (!base::isCat(other)) return;
+  base::stopEffect(particle, "CheckpointDetection", "particle");
   object().setActive(false);
 }
 
 void FallDetectionHandler::onTriggerEnter(engine::Collider& other) {
-  if (!levels::isCat(other)) return;
-  levels::off(FallDetectionTrigger, "FallDetectionHandler", "FallDetectionTrigger");
+  if (!base::isCat(other)) return;
+  base::off(FallDetectionTrigger, "FallDetectionHandler", "FallDetectionTrigger");
 }

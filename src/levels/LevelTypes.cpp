@@ -4,8 +4,8 @@
 #include "levels/ClosingCutsceneTriggers.h"
 #include "levels/CompletionVolumes.h"
 #include "levels/CutSceneTrigger.h"
-#include "levels/DeathHandling.h"
 #include "levels/EndingCutScenesScript.h"
+#include "levels/GuideFollowing.h"
 #include "levels/LevelHandler.h"
 #include "levels/LevelHandler11.h"
 #include "levels/LevelMarkers.h"
@@ -19,6 +19,8 @@
 #include "levels/ObjectHandlingL7.h"
 #include "levels/ObjectHandlingL8.h"
 #include "levels/ObjectHandlingL9.h"
+#include "levels/RatAIController.h"
+#include "levels/RatsStartChasingTRigger.h"
 
 void registerLevelTypes(engine::TypeRegistry& registry) {
   registry.add<LevelHandler>("LevelHandler");
@@ -49,7 +51,12 @@ void registerLevelTypes(engine::TypeRegistry& registry) {
   registry.add<CheckpointDetection>("CheckpointDetection");
   registry.add<CheckTriggers>("CheckTriggers");
   registry.add<FallDetectionHandler>("FallDetectionHandler");
-  registry.add<DeathHandling>("DeathHandling");
   registry.add<CutSceneTrigger>("CutSceneTrigger");
   registry.add<EndingCutScenesScript>("EndingCutScenesScript");
+  registry.add<RatAIController>("RatAIController");
+  registry.add<MMRatAI>("MMRatAI");
+  registry.add<RatsStartChasingTRigger>("RatsStartChasingTRigger");
+  registry.add<FocusOnRatsTrigger>("FocusOnRatsTrigger");
+  registry.add<IsCatFollowing>("IsCatFollowing");
+  registry.add<StartFollowingGuiderL6>("StartFollowingGuiderL6");
 }

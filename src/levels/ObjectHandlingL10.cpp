@@ -1,6 +1,7 @@
 #include "levels/ObjectHandlingL10.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL10";
@@ -8,12 +9,12 @@ constexpr const char* kWho = "ObjectHandlingL10";
 
 void ObjectHandlingL10::onStart() {
   instance = this;
-  levels::hud(false, kWho);
-  levels::setCutsceneInstruction(
+  gameplay::hud(false, kWho);
+  gameplay::setCutsceneInstruction(
       "Drones Are Patroling This Area. Find Your Way To Destination Without Being Detected.", kWho);
-  levels::setObjective("Safely Reach The Destination By Following Indications", kWho);
-  levels::off(PlayerCam, kWho, "PlayerCam");
-  levels::setControlsAlpha(PlayerControls, 0.0f, kWho, "PlayerControls");  // stays active
-  levels::on(StartCutSceneCams, kWho, "StartCutSceneCams");
-  levels::play(StartCutScene, kWho, "StartCutScene");
+  gameplay::setObjective("Safely Reach The Destination By Following Indications", kWho);
+  base::off(PlayerCam, kWho, "PlayerCam");
+  base::setControlsAlpha(PlayerControls, 0.0f, kWho, "PlayerControls");  // stays active
+  base::on(StartCutSceneCams, kWho, "StartCutSceneCams");
+  base::play(StartCutScene, kWho, "StartCutScene");
 }

@@ -1,9 +1,10 @@
 #include "levels/ObjectHandlingL3.h"
 
+#include "gameplay/ControllerCalls.h"
 #include "levels/SceneSwitches.h"
 
 void ObjectHandlingL3::onStart() {
   instance = this;
-  levels::setObjective("You're Hungry, Find Something To Eat!", "ObjectHandlingL3");
+  gameplay::setObjective("You're Hungry, Find Something To Eat!", "ObjectHandlingL3");
   levels::barAndMeow("ObjectHandlingL3");
 }

@@ -1,6 +1,7 @@
 #include "levels/ObjectHandlingL4.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL4";
@@ -8,10 +9,10 @@ constexpr const char* kWho = "ObjectHandlingL4";
 
 void ObjectHandlingL4::onStart() {
   instance = this;
-  levels::hud(false, kWho);
-  levels::off(PlayerCam, kWho, "PlayerCam");
-  levels::off(CatControls, kWho, "CatControls");
-  levels::on(StartCutSceneCams, kWho, "StartCutSceneCams");
-  levels::play(StartCutScene, kWho, "StartCutScene");
-  levels::setObjective("Cross The Wreckage And Find Ruins To Take Shelter In", kWho);
+  gameplay::hud(false, kWho);
+  base::off(PlayerCam, kWho, "PlayerCam");
+  base::off(CatControls, kWho, "CatControls");
+  base::on(StartCutSceneCams, kWho, "StartCutSceneCams");
+  base::play(StartCutScene, kWho, "StartCutScene");
+  gameplay::setObjective("Cross The Wreckage And Find Ruins To Take Shelter In", kWho);
 }

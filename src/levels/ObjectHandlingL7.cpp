@@ -1,6 +1,7 @@
 #include "levels/ObjectHandlingL7.h"
 
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "gameplay/ControllerCalls.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL7";
@@ -8,11 +9,11 @@ constexpr const char* kWho = "ObjectHandlingL7";
 
 void ObjectHandlingL7::onStart() {
   instance = this;
-  levels::off(PlayerCams, kWho, "PlayerCams");
-  levels::off(PlayerControls, kWho, "PlayerControls");
-  levels::on(StartSceneCams, kWho, "StartSceneCams");
-  levels::hud(false, kWho);
-  levels::setCutsceneInstruction("Reach Your Destination Without Touching The Ground.", kWho);
-  levels::setObjective("Reach Your Destination", kWho);
-  levels::play(StartCutScene, kWho, "StartCutScene");
+  base::off(PlayerCams, kWho, "PlayerCams");
+  base::off(PlayerControls, kWho, "PlayerControls");
+  base::on(StartSceneCams, kWho, "StartSceneCams");
+  gameplay::hud(false, kWho);
+  gameplay::setCutsceneInstruction("Reach Your Destination Without Touching The Ground.", kWho);
+  gameplay::setObjective("Reach Your Destination", kWho);
+  base::play(StartCutScene, kWho, "StartCutScene");
 }

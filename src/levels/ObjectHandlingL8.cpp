@@ -1,9 +1,10 @@
 #include "levels/ObjectHandlingL8.h"
 
+#include "gameplay/ControllerCalls.h"
 #include "levels/SceneSwitches.h"
 
 void ObjectHandlingL8::onStart() {
   instance = this;
-  levels::setObjective("Cross The Lasers Safely To Reach Your Destination", "ObjectHandlingL8");
+  gameplay::setObjective("Cross The Lasers Safely To Reach Your Destination", "ObjectHandlingL8");
   levels::barAndMeow("ObjectHandlingL8");
 }

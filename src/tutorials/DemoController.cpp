@@ -1,7 +1,7 @@
 #include "tutorials/DemoController.h"
 
+#include "base/PrefKeys.h"
 #include "frontend/SceneHelpers.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/core/Engine.h"
 #include "platform/prefs/PrefsStore.h"
 

@@ -8,7 +8,7 @@
 
 #include "app/Runner.h"
 #include "frontend/MainMenuController.h"
-#include "frontend/RateUs.h"
+#include "gameplay/RateUs.h"
 #include "platform/core/Engine.h"
 #include "services/AdsNetwork.h"
 

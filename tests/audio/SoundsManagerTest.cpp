@@ -8,7 +8,7 @@
 
 #include "audio/AudioTypes.h"
 #include "audio/SoundsManager.h"
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
 #include "platform/audio/AudioServices.h"
 #include "platform/audio/TestClips.h"
 #include "platform/core/Engine.h"

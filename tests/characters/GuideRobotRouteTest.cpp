@@ -4,10 +4,10 @@
 
 #include <glm/geometric.hpp>
 
-#include "characters/GuideFollowing.h"
 #include "characters/RoboGuideAI.h"
 #include "gameplay/gameManager.h"
 #include "levels/GameplayLevel.h"
+#include "levels/GuideFollowing.h"
 #include "platform/world/Teleport.h"
 
 namespace {

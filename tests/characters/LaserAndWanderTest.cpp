@@ -2,9 +2,9 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "characters/DeathHandling.h"
 #include "characters/LaserDetection.h"
 #include "characters/WanderAI.h"
-#include "levels/DeathHandling.h"
 #include "levels/LevelTestScene.h"
 #include "platform/world/BoxCollider.h"
 #include "platform/world/NavMeshSurface.h"

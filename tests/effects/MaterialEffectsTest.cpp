@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/PrefKeys.h"
 #include "effects/ColorBlinker.h"
 #include "effects/FogController.h"
 #include "effects/SetAlpha.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/audio/AudioServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/prefs/PrefsStore.h"

@@ -1,8 +1,8 @@
+#include "FrontendFixture.h"
+#include "base/PrefKeys.h"
 #include "frontend/Loading.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/levelManager.h"
-#include "FrontendFixture.h"
-#include "gameplay/PrefKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "FrontendFixture.h"
+#include "base/PrefKeys.h"
 #include "frontend/Experience.h"
 #include "frontend/MainMenuController.h"
-#include "FrontendFixture.h"
-#include "gameplay/PrefKeys.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
+#include "FrontendFixture.h"
+#include "base/PrefKeys.h"
 #include "frontend/playerStoreManager.h"
 #include "frontend/swipe.h"
-#include "FrontendFixture.h"
-#include "gameplay/PrefKeys.h"
 
 namespace {
 

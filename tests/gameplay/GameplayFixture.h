@@ -8,8 +8,8 @@
 
 #include "audio/AudioTypes.h"
 #include "audio/SoundsManager.h"
+#include "base/PrefKeys.h"
 #include "gameplay/GameplayTypes.h"
-#include "gameplay/PrefKeys.h"
 #include "gameplay/gameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"

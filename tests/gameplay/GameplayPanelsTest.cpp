@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "frontend/RateUs.h"
+#include "gameplay/RateUs.h"
 #include "gameplay/GameplayFixture.h"
 #include "gameplay/InstructionBarHandling.h"
 #include "gameplay/ReviveTimer.h"

@@ -6,8 +6,8 @@
 #include <map>
 #include <string>
 
+#include "base/PrefKeys.h"
 #include "gameplay/LevelProgress.h"
-#include "gameplay/PrefKeys.h"
 #include "platform/prefs/PrefsStore.h"
 
 namespace {

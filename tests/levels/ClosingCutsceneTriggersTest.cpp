@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "LevelTestScene.h"
-#include "characters/RatsStartChasingTRigger.h"
 #include "levels/ClosingCutsceneTriggers.h"
 #include "levels/ObjectHandlingL10.h"
 #include "levels/ObjectHandlingL2.h"
@@ -17,6 +16,7 @@
 #include "levels/ObjectHandlingL7.h"
 #include "levels/ObjectHandlingL8.h"
 #include "levels/ObjectHandlingL9.h"
+#include "levels/RatsStartChasingTRigger.h"
 
 using leveltest::Scene;
 using testing::ElementsAreArray;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gameplay/GameStatus.h"
+#include "base/GameStatus.h"
 #include "gameplay/gameManager.h"
 #include "platform/audio/AudioServices.h"
 #include "platform/audio/AudioSource.h"

@@ -6,9 +6,9 @@
 #include <glm/geometric.hpp>
 
 #include "../platform/world/WorldTestScene.h"
-#include "characters/RatsStartChasingTRigger.h"
 #include "gameplay/gameManager.h"
 #include "levels/GameplayLevel.h"
+#include "levels/RatsStartChasingTRigger.h"
 #include "platform/ui/Widgets.h"
 #include "platform/world/Collider.h"
 #include "platform/world/Teleport.h"

@@ -1,6 +1,6 @@
+#include "base/PrefKeys.h"
 #include "frontend/FrontendFixture.h"
 #include "tutorials/Demo.h"
-#include "gameplay/PrefKeys.h"
 #include "tutorials/DemoController.h"
 #include "tutorials/TutorialOverlays.h"
 

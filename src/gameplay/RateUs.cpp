@@ -1,7 +1,7 @@
-#include "frontend/RateUs.h"
+#include "gameplay/RateUs.h"
 
-#include "frontend/FrontendSettings.h"
-#include "gameplay/PrefKeys.h"
+#include "base/PrefKeys.h"
+#include "base/StorePage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -26,7 +26,7 @@ void RateUs::CheckForRateUs() {
 
 void RateUs::GoToStoreLink() {
   // The same store page as the main menu's rate button.
-  const std::string page = frontend::storePage(engine(), "RateUs.GoToStoreLink");
+  const std::string page = base::storePage(engine(), "RateUs.GoToStoreLink");
   if (!engine().device().openUrl(page)) engine::logWarning("RateUs.GoToStoreLink: the device refused \"" + page + "\"");
   engine().prefs().setInt(keys::RateUsDone, 1);
   setPopup(RateUsPopup, false);

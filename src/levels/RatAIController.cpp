@@ -1,9 +1,9 @@
-#include "characters/RatAIController.h"
+#include "levels/RatAIController.h"
 
 #include <utility>
 
-#include "characters/RatsStartChasingTRigger.h"
-#include "levels/SceneSwitches.h"
+#include "base/SceneGuards.h"
+#include "levels/RatsStartChasingTRigger.h"
 #include "platform/core/Log.h"
 
 namespace {
@@ -12,11 +12,11 @@ namespace {
 // has stopped.
 void walkTo(engine::SceneObject* goal, engine::NavAgent* agent, engine::Animator* animator, const char* who,
             bool& loggedNoGoal, bool& loggedNoAgent) {
-  if (!agent) return levels::logMissingOnce(loggedNoAgent, who, "RatAgent (a NavAgent on its object)", "walking");
+  if (!agent) return base::logMissingOnce(loggedNoAgent, who, "RatAgent (a NavAgent on its object)", "walking");
   if (goal)
     agent->setDestination(goal->position());
   else
-    levels::logMissingOnce(loggedNoGoal, who, "the goal placement", "walking");
+    base::logMissingOnce(loggedNoGoal, who, "the goal placement", "walking");
   if (animator) animator->setBool("Reached", agent->speed() < 0.01f);
 }
 
