@@ -77,6 +77,9 @@ RawDb openChecked(const std::filesystem::path& file, int flags, std::string& err
   const bool writing = (flags & SQLITE_OPEN_READWRITE) != 0;
   if (writing && !exec(raw, "PRAGMA journal_mode=WAL", error)) return fail();
   if (writing && !exec(raw, "PRAGMA synchronous=NORMAL", error)) return fail();
+  // Appending touches only the last pages: a small page cache, so memory does not grow with
+  // the file over a long session (SQLite's default keeps up to 2 MB).
+  if (writing && !exec(raw, "PRAGMA cache_size=-64", error)) return fail();
   if (writing && !exec(raw, kSchema, error)) return fail();
   Statement check = prepare(raw, "PRAGMA quick_check(1)", error);
   if (!check) return fail();
