@@ -255,7 +255,8 @@ def beacon(marker, parent_scale=(1, 1, 1)):
     marker.setdefault("children", []).append({
         "name": "Beacon", "position": r2([0, h / parent_scale[1], 0]),
         "scale": r2([w / parent_scale[0], h / parent_scale[1], w / parent_scale[2]]), "components": [
-            {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "materials": ["materials/fx_beacon.json"], "castShadows": False}}]})
+            {"type": "MeshRenderer", "fields": {"mesh": "cylinder", "materials": ["materials/fx_beacon.json"], "castShadows": False}},
+            {"type": "EffectBeacon"}]})
     return marker
 
 

@@ -11,6 +11,7 @@
 #include "effects/EditorGizmos.h"
 #include "effects/EffectsContainer.h"
 #include "effects/Emission.h"
+#include "effects/EffectBeacon.h"
 #include "effects/FogController.h"
 #include "effects/GroundMark.h"
 #include "effects/FogShader.h"
@@ -42,6 +43,7 @@ void registerEffectTypes(engine::TypeRegistry& registry) {
   registry.add<RandomTexture>("RandomTexture");
   registry.add<FogController>("FogController");
   registry.add<GroundMark>("GroundMark");
+  registry.add<EffectBeacon>("EffectBeacon");
   registry.add<FogShader>("FogShader");
   registry.add<AutoActive>("AutoActive");
   registry.add<SetActiveStatus>("SetActiveStatus");
