@@ -30,6 +30,9 @@ void MainMenuController::describe(engine::TypeInfo<MainMenuController>& t) {
       .op("MainToSettings", &MainMenuController::MainToSettings)
       .op("Settongs_ok", &MainMenuController::Settongs_ok)
       .op("PlayBtn", &MainMenuController::PlayBtn)
+      .field("Notice", &MainMenuController::Notice)
+      .field("NoticeText", &MainMenuController::NoticeText)
+      .field("NoticeSeconds", &MainMenuController::NoticeSeconds)
       .op("RateUs", &MainMenuController::RateUs)
       .op("MoreGames", &MainMenuController::MoreGames)
       .op("buttonClick", &MainMenuController::buttonClick);
@@ -166,10 +169,31 @@ void MainMenuController::PlayBtn() {
 void MainMenuController::RateUs() {
   click();
   const std::string page = base::storePage(engine(), std::string(kWho) + ".RateUs");
-  if (!engine().device().openUrl(page)) engine::logWarning(std::string(kWho) + ".RateUs: the device refused \"" + page + "\"");
+  if (engine().device().openUrl(page)) {
+    notify("Opening the store page. Thank you for rating!");
+  } else {
+    engine::logWarning(std::string(kWho) + ".RateUs: the device refused \"" + page + "\"");
+    notify("The store page could not be opened.");
+  }
   frontend::reportRateButton(kWho);
 }
 
-void MainMenuController::MoreGames() { click(); }
+void MainMenuController::MoreGames() {
+  click();
+  notify("More cat adventures are on their way. Stay tuned!");
+}
+
+void MainMenuController::notify(const std::string& line) {
+  if (auto* t = NoticeText.get()) t->setText(line);
+  frontend::setShown(Notice, true, std::string(kWho) + ".Notice");
+  // A newer notice keeps its own time; the older one's timer lets it be.
+  startSequence(hideNoticeLater(++notices_));
+}
+
+// Real time: the menu runs at scale 1, but a notice should not outstay a pause either.
+engine::Sequence MainMenuController::hideNoticeLater(std::uint64_t shown) {
+  co_await engine::waitReal(NoticeSeconds);
+  if (shown == notices_) frontend::setShown(Notice, false, std::string(kWho) + ".Notice");
+}
 
 void MainMenuController::buttonClick() { click(); }

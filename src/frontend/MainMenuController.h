@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflection.h"
+#include "platform/ui/Widgets.h"
 
 // The main menu: first-run settings defaults, the privacy panel and its consent, the exit
 // confirmation, the settings button, play, and the store link.
@@ -18,6 +19,11 @@ class MainMenuController : public engine::Behaviour {
   bool isback = false;     // the exit confirmation is open
   bool Isprivacy = false;  // the privacy panel was opened from the menu
   engine::Ref<engine::AudioSource> WindHowlingSound;
+  // A short line over the menu that answers a button whose effect is elsewhere (a page that
+  // opens in the browser or the store), shown for NoticeSeconds of real time.
+  engine::Ref<engine::SceneObject> Notice;
+  engine::Ref<engine::Text> NoticeText;
+  float NoticeSeconds = 3;
 
   void onCreate() override;
   void onStart() override;
@@ -43,5 +49,8 @@ class MainMenuController : public engine::Behaviour {
  private:
   void showMenu(bool shown);
   void click();
+  void notify(const std::string& line);
+  engine::Sequence hideNoticeLater(std::uint64_t shown);
+  std::uint64_t notices_ = 0;
   bool duplicate_ = false;
 };

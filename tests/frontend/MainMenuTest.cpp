@@ -151,6 +151,23 @@ TEST_F(MainMenuTest, RateButtonOpensTheStorePageWithoutMarkingRateUsDone) {
   EXPECT_EQ(prefs().getInt(keys::RateUsDone), 0);
 }
 
+TEST_F(MainMenuTest, RateAndMoreGamesAnswerWithANoticeThatGoesAway) {
+  auto* m = build();
+  auto* notice = obj("Toast", false);
+  m->Notice = ref(notice);
+  m->NoticeText = engine::Ref<engine::Text>(text("ToastText"));
+  m->RateUs();
+  EXPECT_TRUE(notice->activeSelf());
+  EXPECT_EQ(m->NoticeText->text, "Opening the store page. Thank you for rating!");
+  run(2);
+  m->MoreGames();  // a second notice keeps its own three seconds
+  EXPECT_EQ(m->NoticeText->text, "More cat adventures are on their way. Stay tuned!");
+  run(2);
+  EXPECT_TRUE(notice->activeSelf()) << "the first notice's timer does not cut the second short";
+  run(1.2);
+  EXPECT_FALSE(notice->activeSelf());
+}
+
 TEST_F(MainMenuTest, PlayLeavesForTheNextBuildPosition) {
   auto* m = build();
   m->PlayBtn();
