@@ -103,7 +103,11 @@ struct DesktopRuntime::Impl {
     const Uint64 start = SDL_GetPerformanceCounter();
     const Vec2 size = drawable();
     engine->device().setScreenSize(size);
-    scene->draw(*engine, int(size.x), int(size.y));
+    // Under an opaque full-window widget (a menu's backdrop) the world cannot be seen.
+    if (ui->hidesWindow(*engine, canvas()))
+      scene->skipFrame();
+    else
+      scene->draw(*engine, int(size.x), int(size.y));
     if (measuring) glFinish();
     worldMs = double(SDL_GetPerformanceCounter() - start) * 1000.0 / double(SDL_GetPerformanceFrequency());
     UiOverlay overlay;

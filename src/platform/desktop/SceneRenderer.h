@@ -35,6 +35,8 @@ class SceneRenderer {
   // Draws into the default framebuffer of `width` x `height` pixels.
   void draw(Engine& engine, int width, int height);
   const Stats& stats() const { return stats_; }
+  // A frame whose world is hidden: nothing of it drawn.
+  void skipFrame() { stats_ = {}; }
 
   struct Instance {
     float model[16];

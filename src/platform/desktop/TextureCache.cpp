@@ -56,8 +56,18 @@ GLuint TextureCache::get(const std::string& relative, Use use) {
     return white_.get();
   }
   slot = upload(w, h, data, use);
+  bool opaque = true;
+  for (std::size_t i = 3; i < std::size_t(w) * std::size_t(h) * 4 && opaque; i += 4) opaque = data[i] == 255;
+  opaque_[relative] = opaque;
   stbi_image_free(data);
   return slot.get();
+}
+
+bool TextureCache::opaque(const std::string& relative) {
+  if (relative.empty()) return true;
+  get(relative);
+  const auto it = opaque_.find(relative);
+  return it == opaque_.end() || it->second;  // a picture that cannot be read is drawn white
 }
 
 }  // namespace engine

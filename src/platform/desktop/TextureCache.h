@@ -20,11 +20,14 @@ class TextureCache {
   // The texture for a relative path ("sprites/coin.png"); white for an empty or bad path.
   GLuint get(const std::string& relative, Use use = Use::Widget);
   GLuint white() const { return white_.get(); }
+  // Every pixel of the picture is fully opaque (loads it first); white is.
+  bool opaque(const std::string& relative);
 
  private:
   AssetStore& assets_;
   gl::TextureName white_;
   std::map<std::pair<std::string, Use>, gl::TextureName> textures_;
+  std::map<std::string, bool> opaque_;  // by path, for the pictures read
 };
 
 }  // namespace engine

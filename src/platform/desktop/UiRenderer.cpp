@@ -181,6 +181,27 @@ void UiRenderer::drawTouchControls(ImDrawList& dl, const CanvasMapping& canvas, 
   dl.AddText(font_, size, ImVec2(jump.x - ts.x * 0.5f, jump.y - ts.y * 0.5f), IM_COL32(40, 40, 40, 230), label);
 }
 
+bool UiRenderer::coversWindow(const Widget& w, const CanvasMapping& canvas) {
+  if (w.groupAlpha() < 0.999f) return false;
+  ImVec2 tl, br;
+  windowRect(canvas, w.rect(), tl, br);
+  const Vec2 size = canvas.windowSize();
+  constexpr float kSlack = 0.01f;
+  if (tl.x > kSlack || tl.y > kSlack || br.x < size.x - kSlack || br.y < size.y - kSlack) return false;
+  if (auto* modal = dynamic_cast<const ModalPanel*>(&w)) return modal->color.w >= 0.999f;
+  const auto* img = dynamic_cast<const Image*>(&w);
+  // Controls tint their picture by their state, and may make it see-through.
+  if (!img || img->object().getComponent<Button>() || img->object().getComponent<Toggle>()) return false;
+  if (img->preserveAspect || (img->fillMethod != FillMethod::None && img->fillAmount < 1)) return false;
+  return img->color.w >= 0.999f && (!img->sprite.valid() || textures_.opaque(img->sprite.path));
+}
+
+bool UiRenderer::hidesWindow(Engine& engine, const CanvasMapping& canvas) {
+  for (const Widget* w : UiHits::drawOrder(engine))
+    if (coversWindow(*w, canvas)) return true;
+  return false;
+}
+
 void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebufferScale, const UiOverlay& overlay, float dt) {
   ImGui::SetCurrentContext(ctx_->imgui);
   ImGuiIO& io = ImGui::GetIO();
@@ -191,10 +212,13 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const std::vector<Widget*> order = UiHits::drawOrder(engine);
-  // Nothing under an opaque modal backdrop can be seen: start drawing at the last one.
+  // Nothing under an opaque modal backdrop, or an opaque picture over the whole window, can be
+  // seen: start drawing at the last one.
   std::size_t first = 0;
-  for (std::size_t i = 0; i < order.size(); ++i)
-    if (auto* m = dynamic_cast<ModalPanel*>(order[i]); m && m->color.w * m->groupAlpha() >= 0.999f) first = i;
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    auto* m = dynamic_cast<ModalPanel*>(order[i]);
+    if ((m && m->color.w * m->groupAlpha() >= 0.999f) || coversWindow(*order[i], canvas)) first = i;
+  }
   for (std::size_t i = first; i < order.size(); ++i) {
     Widget* w = order[i];
     const float alpha = w->groupAlpha();

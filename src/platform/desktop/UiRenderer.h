@@ -37,10 +37,14 @@ class UiRenderer {
   bool init(const AssetStore& assets, const std::string& fontAsset, std::string& error);
   // `window` is in window points, `framebufferScale` pixels per point (high-DPI screens).
   void draw(Engine& engine, const CanvasMapping& canvas, float framebufferScale, const UiOverlay& overlay, float deltaTime);
+  // An opaque widget hides the whole window: the world under it need not be drawn.
+  bool hidesWindow(Engine& engine, const CanvasMapping& canvas);
 
  private:
   void drawText(ImDrawList& dl, const CanvasMapping& canvas, const class Text& text, float alpha);
   void drawImage(ImDrawList& dl, const CanvasMapping& canvas, const class Image& image, float alpha, const Widget* pressed);
+  // Nothing under this widget shows anywhere in the window.
+  bool coversWindow(const Widget& widget, const CanvasMapping& canvas);
   void drawTouchControls(ImDrawList& dl, const CanvasMapping& canvas, const TouchJoystick& joystick);
 
   TextureCache& textures_;
