@@ -219,6 +219,14 @@ int Replay::applyDue(engine::Engine& engine, double realTime, const ReplayHandle
   return applied;
 }
 
+void Replay::skipTo(double realTime) {
+  for (;;) {
+    if (!next_) next_ = readAction();
+    if (!next_ || next_->time > realTime + 1e-9) return;
+    next_.reset();
+  }
+}
+
 void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHandlers& handlers) {
   auto report = [&](const std::string& why) {
     engine::logError(file_ + ":" + std::to_string(a.line) + ": " + a.action + ": " + why);

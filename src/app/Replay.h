@@ -32,6 +32,8 @@ class Replay {
   double lastTime() const { return lastTime_; }
   // Applies every action due at `realTime` (in order), returning the number applied.
   int applyDue(engine::Engine& engine, double realTime, const ReplayHandlers& handlers);
+  // Drops the actions due by `realTime` unapplied (a resumed session already played them).
+  void skipTo(double realTime);
   // Told of each action as it is applied, with the real time it fell due at (the session journal).
   void setObserver(std::function<void(double realTime, const ReplayAction&)> observer) { observer_ = std::move(observer); }
 

@@ -10,6 +10,7 @@
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "app/SessionJournal.h"
+#include "app/SessionResume.h"
 #include "effects/EffectTypes.h"
 #include "game_types.h"
 #include "platform/audio/AudioServices.h"
@@ -86,20 +87,26 @@ void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& repla
   if (o.dataDir.empty()) return;
   // The saved values as the run found them, before the first scene changed any.
   std::string error;
-  if (!journal.begin(o.dataDir, engine, o.seed, o.fps, o.scene, error)) {
+  if (!journal.begin(SessionJournal::pathIn(o.dataDir), engine, o.seed, o.fps, o.scene, error)) {
     engine::logWarning(error);
     return;
   }
   replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
 }
 
-int runHeadless(const RunOptions& o) {
+void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& handlers, std::optional<Autoplay>& bot,
+               SessionJournal& journal, double dt) {
+  // As a window's round of input: a finger held on a collider drags it, then the replay acts.
+  engine::PointerRouter::of(engine).endRound();
+  replay.applyDue(engine, engine.time().realTime(), handlers);
+  if (bot) bot->update(engine);
+  engine.frame(dt);
+  journal.afterFrame(engine);
+}
+
+int runHeadless(const RunOptions& options) {
+  RunOptions o = options;
   std::string error;
-  auto engine = createGameEngine(o, error);
-  if (!engine) {
-    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
-    return 1;
-  }
   Replay replay;
   if (!o.replayFile.empty() && !replay.load(o.replayFile, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
@@ -107,28 +114,43 @@ int runHeadless(const RunOptions& o) {
   }
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
-  SessionJournal journal;
-  beginJournal(journal, *engine, replay, o);
-  if (!startFirstScene(*engine, o, error)) {
+  std::optional<Autoplay> bot;
+  if (!Autoplay::fromOption(o.autoplay, bot, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
-  std::optional<Autoplay> bot;
-  if (std::string why; !Autoplay::fromOption(o.autoplay, bot, why)) {
-    std::fprintf(stderr, "pawruins: %s\n", why.c_str());
-    return 2;
+  SessionJournal journal;
+  std::unique_ptr<engine::Engine> engine;
+  if (o.resume) {
+    engine = resumeSession(o, journal, bot, error);
+    if (engine) {
+      // The replay's actions up to here are in the journal, and were played.
+      replay.skipTo(engine->time().realTime());
+      replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
+    } else {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      // Afresh: a new bot too.
+      if (!Autoplay::fromOption(o.autoplay, bot, error)) return 2;
+    }
+  }
+  if (!engine) {
+    engine = createGameEngine(o, error);
+    if (!engine) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 1;
+    }
+    beginJournal(journal, *engine, replay, o);
+    if (!startFirstScene(*engine, o, error)) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 2;
+    }
   }
   const double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
   // Without --run-for, a replay runs two seconds past its last action; a plain run, ten seconds.
   const double runFor = o.runFor ? *o.runFor : (o.replayFile.empty() ? 10.0 : replay.lastTime() + 2.0);
   const auto frames = static_cast<long long>(runFor / dt + 0.5);
-  for (long long f = 0; f < frames; ++f) {
-    // As a window's round of input: a finger held on a collider drags it, then the replay acts.
-    engine::PointerRouter::of(*engine).endRound();
-    replay.applyDue(*engine, engine->time().realTime(), handlers);
-    if (bot) bot->update(*engine);
-    engine->frame(dt);
-    journal.afterFrame(*engine);
+  for (auto f = static_cast<long long>(engine->time().realTime() / dt + 0.5); f < frames; ++f) {
+    playFrame(*engine, replay, handlers, bot, journal, dt);
     if (engine->device().quitRequested()) {
       engine->trace().emit("quit", "");
       break;

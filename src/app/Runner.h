@@ -18,6 +18,8 @@ struct RunOptions {
   int fps = 60;
   std::optional<double> runFor;
   std::string replayFile;
+  // Play the data folder's session journal again to where its level was cut short, then go on.
+  bool resume = false;
   bool trace = false;
   std::filesystem::path dataDir;
   std::filesystem::path assetDir;
@@ -42,8 +44,13 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& options, std:
 // made them: the launch scene is loaded and started, then replaced, unless `bare` is set.
 bool startFirstScene(engine::Engine& engine, const RunOptions& options, std::string& error);
 
+class Autoplay;
 class Replay;
 class SessionJournal;
+struct ReplayHandlers;
+// One frame of a headless run: the replay's actions due, the bot, the step, the journal's marks.
+void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& handlers, std::optional<Autoplay>& bot,
+               SessionJournal& journal, double dt);
 // Starts the session journal in the data folder (none without one) and has it record every replay action.
 void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& options);
 

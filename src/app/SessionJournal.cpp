@@ -23,17 +23,20 @@ SessionJournal::~SessionJournal() {
   if (file_) std::fclose(file_);
 }
 
-bool SessionJournal::begin(const std::filesystem::path& dataDir, engine::Engine& engine, std::uint32_t seed, int fps,
+bool SessionJournal::begin(const std::filesystem::path& path, engine::Engine& engine, std::uint32_t seed, int fps,
                            const std::string& scene, std::string& error) {
-  const auto path = pathIn(dataDir);
+  if (file_) std::fclose(file_);
+  level_ = nullptr;
+  levelOpen_ = false;
   std::error_code ec;
-  std::filesystem::create_directories(dataDir, ec);
+  std::filesystem::create_directories(path.parent_path(), ec);
   file_ = std::fopen(path.string().c_str(), "wb");
   if (!file_) {
     error = path.string() + ": the session journal cannot be written; a level cut short cannot be resumed";
     return false;
   }
   flushFailed_ = false;
+  lastLineTime_ = 0;
   writeLine(kFirstLine);
   writeLine(std::string("# version ") + PAWRUINS_VERSION);
   writeLine("# seed " + std::to_string(seed));
@@ -55,11 +58,13 @@ void SessionJournal::writeLine(const std::string& line) {
   if (!file_) return;
   std::fputs(line.c_str(), file_);
   std::fputc('\n', file_);
+
   // Each line reaches the system at once: a killed process keeps everything up to its last input.
   flush();
 }
 
 void SessionJournal::recordInput(double realTime, const ReplayAction& a) {
+  lastLineTime_ = realTime;
   std::string line = seconds(realTime) + " " + a.action;
   for (const auto& arg : a.args) line += " " + arg;
   writeLine(line);
@@ -69,20 +74,25 @@ void SessionJournal::afterFrame(engine::Engine& engine) {
   if (!file_) return;
   gameManager* gm = gameManager::instance.get();
   const double t = engine.time().realTime();
+  auto mark = [&](const std::string& line) {
+    lastLineTime_ = t;
+    writeLine(line);
+  };
   if (levelOpen_ && gm != level_) {
     // The level's scene went (a menu, a retry) without an outcome: it was left, not cut short.
-    writeLine("# left at " + seconds(t));
+    mark("# left at " + seconds(t));
     levelOpen_ = false;
   }
   if (gm && gm != level_ && gm->gameStatus == GameStatus::GamePlaying) {
     level_ = gm;
     levelOpen_ = true;
-    writeLine("# level " + std::to_string(gm->LevelNumber + 1) + " at " + seconds(t));
+    mark("# level " + std::to_string(gm->LevelNumber + 1) + " at " + seconds(t));
   }
   if (levelOpen_ && gm == level_ && (gm->gameStatus == GameStatus::LevelComplete || gm->gameStatus == GameStatus::GameOver)) {
-    writeLine(std::string("# end outcome ") + (gm->gameStatus == GameStatus::LevelComplete ? "complete" : "fail") + " at " + seconds(t));
+    mark(std::string("# end outcome ") + (gm->gameStatus == GameStatus::LevelComplete ? "complete" : "fail") + " at " + seconds(t) + " game " + seconds(engine.time().gameTime()));
     levelOpen_ = false;
   }
+  if (t - lastLineTime_ >= 1.0) mark("# at " + seconds(t));
 }
 
 void SessionJournal::flush() {

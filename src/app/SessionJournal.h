@@ -22,6 +22,7 @@ struct ReplayAction;
 //   # pref Cash int 100
 //   0.2 call gameManager.Retry
 //   # level 2 at 0.2167
+//   # at 3.2167   (a second of play without another line)
 //   # end outcome complete at 5.0167   (or: # end exit at ...)
 class SessionJournal {
  public:
@@ -37,12 +38,13 @@ class SessionJournal {
 
   // Starts a new journal (the last one is replaced), with the saved values as they are now.
   // False, with `error`, when the file cannot be written; the game then plays on without one.
-  bool begin(const std::filesystem::path& dataDir, engine::Engine& engine, std::uint32_t seed, int fps,
+  bool begin(const std::filesystem::path& file, engine::Engine& engine, std::uint32_t seed, int fps,
              const std::string& scene, std::string& error);
   bool isOpen() const { return file_ != nullptr; }
 
   void recordInput(double realTime, const ReplayAction& action);
-  // Once a frame: marks a level's start and its outcome.
+  // Once a frame: marks a level's start and its outcome, and a line `# at T` when a second of
+  // play passed without a line, so a session cut short shows how far it got.
   void afterFrame(engine::Engine& engine);
   // Hands what was written to the system (after every line, so a killed process loses nothing).
   void flush();
@@ -55,5 +57,6 @@ class SessionJournal {
   std::FILE* file_ = nullptr;
   const void* level_ = nullptr;  // the level manager whose start was marked, while it plays
   bool levelOpen_ = false;
+  double lastLineTime_ = 0;  // real time of the last input or mark
   bool flushFailed_ = false;  // so a full disk is logged once
 };

@@ -31,6 +31,7 @@ void LocalAnalyticsClient::initialise() {
 }
 
 void LocalAnalyticsClient::record(std::string kind, std::string name, EventParams fields) {
+  if (replaying_) return;
   queue_.push_back(AnalyticsEvent{now_, sessionId_, std::move(kind), std::move(name),
                                   std::move(fields)});
 }

@@ -52,6 +52,10 @@ class LocalAnalyticsClient final : public AnalyticsClient {
 
   void update(double realSeconds) override;
 
+  // While set (a session played again to where it was cut short), reports are dropped: the first
+  // run recorded them already.
+  void setReplaying(bool on) { replaying_ = on; }
+
   // Events recorded but not yet committed.
   std::size_t queuedEvents() const { return queue_.size(); }
   static constexpr const char* kDatabaseFile = "analytics.db";
@@ -77,6 +81,7 @@ class LocalAnalyticsClient final : public AnalyticsClient {
   Reachable reachable_;
   double now_ = 0.0;
   bool initialised_ = false;
+  bool replaying_ = false;
   std::optional<double> initDue_;
   std::vector<AnalyticsEvent> queue_;
   std::optional<AnalyticsDatabase> db_;

@@ -1,0 +1,141 @@
+// A level whose process is killed mid-play, started again with --resume, ends as the run that
+// was never killed: the same outcome at the same game time, the same saved values, and each
+// analytics report once.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/Runner.h"
+#include "app/SessionJournal.h"
+#include "platform/prefs/PrefsStore.h"
+#include "platform/services/PrintEvents.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Case {
+  const char* name;
+  const char* replay;  // the player's inputs; Resume after the kill point unpauses the resumed run
+  const char* autoplay;
+  double killAt;  // real seconds: the first trace line at or after it kills the process
+  double runFor;
+};
+
+const Case kCases[] = {
+    // Level 3 is timed: it fails when its 30 s run out.
+    {"timed", "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n4 key-down W\n6 key-up W\n"
+              "11 call gameManager.Resume\n12 key-down D\n13 key-up D\n",
+     "", 8, 45},
+    // Level 5 of the story: the bot walks past the rats and finishes; killed on its way between
+    // two cutscenes.
+    {"hazard", "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 8\n0.2 call gameManager.Retry\n16.5 call gameManager.Resume\n", "complete", 16, 40},
+};
+
+struct Outcome {
+  std::string end;  // the journal's outcome mark, without its real time
+  std::vector<engine::PrefEntry> prefs;
+  std::string events;
+};
+
+fs::path freshDataDir(const std::string& name) {
+  const fs::path d = fs::temp_directory_path() / ("pawruins-resume-" + name + "-" + std::to_string(::getpid()));
+  fs::remove_all(d);
+  fs::create_directories(d);
+  auto prefs = engine::PrefsStore::open(d, [](const std::string&) {});
+  prefs->setInt("Cash", 40);
+  prefs->commit();
+  return d;
+}
+
+RunOptions optionsFor(const Case& c, const fs::path& data) {
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.seed = 11;
+  o.dataDir = data;
+  o.replayFile = (data / "input.replay").string();
+  o.runFor = c.runFor;
+  o.autoplay = c.autoplay;
+  std::ofstream(o.replayFile) << c.replay;
+  return o;
+}
+
+Outcome outcomeOf(const fs::path& data) {
+  Outcome out;
+  std::ifstream in(SessionJournal::pathIn(data));
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("# end outcome ", 0) == 0) {
+      // "... at REAL game GAME": the real time differs by the pause; the game time must not.
+      const auto at = line.find(" at "), game = line.find(" game ");
+      out.end += line.substr(0, at) + line.substr(game) + "\n";
+    }
+  auto prefs = engine::PrefsStore::open(data, [](const std::string&) {});
+  out.prefs = prefs->list();
+  std::ostringstream events, errors;
+  engine::printEvents(data, 0, events, errors);
+  // The time and session of a report are not the run's own: keep what was reported, in order.
+  std::istringstream lines(events.str());
+  for (std::string line; std::getline(lines, line);)
+    if (line.find("Level") != std::string::npos || line.find("progression") != std::string::npos) out.events += line.substr(line.find(' ') + 1) + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(ResumeAfterKill, EndsAsTheRunThatWasNeverKilled) {
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    const fs::path whole = freshDataDir(std::string(c.name) + "-whole");
+    ASSERT_EQ(runHeadless(optionsFor(c, whole)), 0);
+    const Outcome want = outcomeOf(whole);
+    ASSERT_FALSE(want.end.empty()) << "the level reached no outcome";
+
+    const fs::path cut = freshDataDir(std::string(c.name) + "-cut");
+    const RunOptions o = optionsFor(c, cut);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      RunOptions k = o;
+      const double at = c.killAt;
+      k.traceCapture = [at](const std::string& line) {
+        if (std::strtod(line.c_str() + 3, nullptr) >= at) ::raise(SIGKILL);
+      };
+      runHeadless(k);
+      ::_exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "status " << status;
+    EXPECT_TRUE(outcomeOf(cut).end.empty()) << "killed before its outcome";
+
+    RunOptions r = o;
+    r.resume = true;
+    std::vector<std::string> trace;
+    r.traceCapture = [&](const std::string& l) { trace.push_back(l); };
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(runHeadless(r), 0);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("resumed level"), std::string::npos) << said;
+    // The live trace starts at the resume: nothing of the session played again is traced twice.
+    ASSERT_FALSE(trace.empty());
+    const double resumedAt = std::strtod(trace.front().c_str() + 3, nullptr);
+    EXPECT_GT(resumedAt, c.killAt - 1.0) << trace.front();
+    EXPECT_LE(resumedAt, c.killAt);
+    EXPECT_NE(trace.front().find("resume level"), std::string::npos) << trace.front();
+    const Outcome got = outcomeOf(cut);
+    EXPECT_EQ(got.end, want.end);
+    EXPECT_EQ(got.prefs, want.prefs);
+    EXPECT_EQ(got.events, want.events);
+    fs::remove_all(whole);
+    fs::remove_all(cut);
+  }
+}
