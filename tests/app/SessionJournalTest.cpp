@@ -20,13 +20,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Level 3 is timed (30 s): left alone it fails when its time runs out.
+// Level 3 is timed (30 s): left alone it fails when its time runs out. The last line changes
+// nothing; its trace line at 8 s is where the killed run dies.
 constexpr const char* kTimedLevel =
     "0.05 pref-set RateUsDone 1\n"
     "0.1 pref-set Level_Number 3\n"
     "0.2 call gameManager.Retry\n"
     "4.5 key-down W\n"
-    "5.5 key-up W\n";
+    "5.5 key-up W\n"
+    "8.0 pref-set RateUsDone 1\n";
 
 struct JournalRun {
   fs::path data;
@@ -94,7 +96,7 @@ TEST(SessionJournal, AKilledRunLeavesItsInputsAndNoEndMark) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     RunOptions o = run.options(40);
-    // Killed mid-level, after the last input and long before the time runs out.
+    // Killed mid-level, after the movement and long before the time runs out.
     o.traceCapture = [](const std::string& line) {
       if (line.rfind("[t=8.", 0) == 0) ::raise(SIGKILL);
     };

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTrace.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -81,7 +82,14 @@ void UiTrace::render() {
     const auto it = before.find(e.key);
     const Seen* was = it == before.end() ? nullptr : it->second;
     Seen s{e.key, was ? was->path : std::string(), e.text ? *e.text : std::string()};
-    const bool report = e.text ? (was ? was->text != s.text : !s.text.empty()) : !was;
+    bool report = !was;
+    if (e.text) {
+      const bool changed = was ? was->text != s.text : !s.text.empty();
+      const bool running = was && was->streak >= 2;
+      s.streak = changed ? std::min((was ? was->streak : 0) + 1, 2) : 0;
+      s.held = changed && running;
+      report = changed ? !running : (was && was->held);
+    }
     if (report) {
       s.path = e.object->path();
       trace.emit("ui", e.text ? "text " + s.path + " " + quoted(s.text) : "show " + s.path);

@@ -108,6 +108,38 @@ TEST_F(UiTraceTest, ATypedTextIsReportedOnceComplete) {
   mark.reset();
 }
 
+TEST_F(UiTraceTest, ARunningTextIsHeldUntilItStopsThenReportedOnce) {
+  frame();
+  frame();
+  // A clock ticking every frame: two changes in a row are still each reported, from the third
+  // on it is running and quiet until it stands still, then its value is reported once.
+  const std::pair<const char*, Lines> ticks[] = {
+      {"00:29:01", {"ui text /Hud/Dialog/Title \"00:29:01\""}},
+      {"00:29:03", {"ui text /Hud/Dialog/Title \"00:29:03\""}},
+      {"00:29:05", {}},
+      {"00:28:07", {}},
+      {"00:00:00", {}},
+      {"00:00:00", {"ui text /Hud/Dialog/Title \"00:00:00\""}},
+      {"00:00:00", {}},
+      // Still again, a change is news at once.
+      {"TIME OVER", {"ui text /Hud/Dialog/Title \"TIME OVER\""}},
+  };
+  for (const auto& [text, expected] : ticks) {
+    title->text = text;
+    EXPECT_EQ(frame(), expected) << text;
+  }
+  // A running text hidden and shown again is read afresh, as it stands.
+  for (const char* text : {"1", "2", "3"}) {
+    title->text = text;
+    frame();
+  }
+  dialog->setActive(false);
+  title->text = "4";
+  frame();
+  dialog->setActive(true);
+  EXPECT_EQ(frame(), (Lines{"ui show /Hud/Dialog", "ui text /Hud/Dialog/Title \"4\"", "ui text /Hud/Dialog/Ok/Label \"OK\""}));
+}
+
 TEST_F(UiTraceTest, DoesNothingWhileTheTraceIsOffAndStartsAfreshWhenOn) {
   frame();
   const auto capture = [this](const std::string& l) {
