@@ -31,9 +31,10 @@ struct Case {
 };
 
 const Case kCases[] = {
-    // Level 3 is timed: it fails when its 30 s run out.
+    // Level 3 is timed: it fails when its 30 s run out. The pref-set at 8 s changes nothing; its
+    // trace line is the kill point.
     {"timed", "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n4 key-down W\n6 key-up W\n"
-              "11 call gameManager.Resume\n12 key-down D\n13 key-up D\n",
+              "8 pref-set RateUsDone 1\n11 call gameManager.Resume\n12 key-down D\n13 key-up D\n",
      "", 8, 45},
     // Level 5 of the story: the bot walks past the rats and finishes; killed on its way between
     // two cutscenes.
@@ -129,7 +130,9 @@ TEST(ResumeAfterKill, EndsAsTheRunThatWasNeverKilled) {
     ASSERT_FALSE(trace.empty());
     const double resumedAt = std::strtod(trace.front().c_str() + 3, nullptr);
     EXPECT_GT(resumedAt, c.killAt - 1.0) << trace.front();
-    EXPECT_LE(resumedAt, c.killAt);
+    // The kill line may be an input's own frame, which the journal already holds: the resumed
+    // run then goes on from the frame after it.
+    EXPECT_LE(resumedAt, c.killAt + 1.0 / 60 + 1e-3);
     EXPECT_NE(trace.front().find("resume level"), std::string::npos) << trace.front();
     const Outcome got = outcomeOf(cut);
     EXPECT_EQ(got.end, want.end);
