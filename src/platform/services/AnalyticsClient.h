@@ -34,6 +34,8 @@ class AnalyticsClient {
 
   virtual void initialise() = 0;
   virtual bool isInitialised() const = 0;
+  // A handshake has started and not finished; asking again meanwhile starts nothing.
+  virtual bool isInitialising() const = 0;
 
   virtual void customEvent(const std::string& name) = 0;
   virtual void customEvent(const std::string& name, const EventParams& params) = 0;

@@ -35,6 +35,7 @@ class LocalAnalyticsClient final : public AnalyticsClient {
 
   void initialise() override;
   bool isInitialised() const override { return initialised_; }
+  bool isInitialising() const override { return initDue_.has_value(); }
 
   void customEvent(const std::string& name) override;
   void customEvent(const std::string& name, const EventParams& params) override;

@@ -9,8 +9,9 @@ TracingAnalyticsClient::TracingAnalyticsClient(AnalyticsClient& inner,
     : inner_(inner), sink_(std::move(sink)) {}
 
 void TracingAnalyticsClient::initialise() {
-  write("analytics init");
+  const bool idle = !inner_.isInitialised() && !inner_.isInitialising();
   inner_.initialise();
+  if (idle && (inner_.isInitialised() || inner_.isInitialising())) write("analytics init");
 }
 
 void TracingAnalyticsClient::customEvent(const std::string& name) {

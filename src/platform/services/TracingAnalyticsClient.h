@@ -8,7 +8,9 @@ namespace engine {
 
 // Forwards every call to another analytics client and writes one trace line per report:
 // `analytics KIND NAME FIELDS`, for example `analytics custom Level Number=5 Status=Completed`,
-// `analytics progression Completed Level 5` or `analytics remote-config ready`.
+// `analytics progression Completed Level 5` or `analytics remote-config ready`. `analytics init`
+// is written when a call starts a handshake, not for the calls that find one under way, done or
+// impossible (offline).
 class TracingAnalyticsClient final : public AnalyticsClient {
  public:
   TracingAnalyticsClient(AnalyticsClient& inner, std::function<void(const std::string&)> sink);
@@ -18,6 +20,7 @@ class TracingAnalyticsClient final : public AnalyticsClient {
 
   void initialise() override;
   bool isInitialised() const override { return inner_.isInitialised(); }
+  bool isInitialising() const override { return inner_.isInitialising(); }
 
   void customEvent(const std::string& name) override;
   void customEvent(const std::string& name, const EventParams& params) override;

@@ -52,6 +52,44 @@ TEST(TracingAnalyticsClient, WritesTheReportLineAndForwards) {
   }
 }
 
+TEST(TracingAnalyticsClient, InitIsTracedOncePerHandshakeHoweverOftenItIsAsked) {
+  testing::ScratchDir dir;
+  bool online = false;
+  LocalAnalyticsClient local(dir.path(), "s", {0.2, 0.3}, [&] { return online; });
+  std::vector<std::string> lines;
+  TracingAnalyticsClient traced(local, [&](const std::string& l) { lines.push_back(l); });
+  // Asked every frame, as the remote configuration does until the client is ready.
+  const auto frames = [&](double from, int count) {
+    for (int i = 0; i < count; ++i) {
+      traced.update(from + i / 60.0);
+      if (!traced.isInitialised()) traced.initialise();
+    }
+  };
+  frames(0.0, 30);
+  EXPECT_THAT(lines, ElementsAre()) << "offline: no handshake starts";
+  online = true;
+  frames(1.0, 30);
+  EXPECT_THAT(lines, ElementsAre("analytics init"));
+  EXPECT_TRUE(traced.isInitialised());
+  traced.initialise();
+  EXPECT_THAT(lines, ElementsAre("analytics init")) << "already initialised";
+}
+
+TEST(TracingAnalyticsClient, AHandshakeLostOfflineIsTracedAgainWhenItRestarts) {
+  testing::ScratchDir dir;
+  bool online = true;
+  LocalAnalyticsClient local(dir.path(), "s", {0.2, 0.3}, [&] { return online; });
+  std::vector<std::string> lines;
+  TracingAnalyticsClient traced(local, [&](const std::string& l) { lines.push_back(l); });
+  traced.initialise();
+  traced.initialise();
+  online = false;
+  traced.update(0.1);
+  online = true;
+  traced.initialise();
+  EXPECT_THAT(lines, ElementsAre("analytics init", "analytics init"));
+}
+
 TEST(TracingAnalyticsClient, RemoteConfigReadyIsTracedBeforeTheGameHearsOfIt) {
   testing::ScratchDir dir;
   dir.write("remote_config.json", R"({"lives": "3"})");
