@@ -26,7 +26,7 @@ SessionJournal::~SessionJournal() {
 bool SessionJournal::begin(const std::filesystem::path& path, engine::Engine& engine, std::uint32_t seed, int fps,
                            const std::string& scene, std::string& error) {
   if (file_) std::fclose(file_);
-  level_ = nullptr;
+  level_.reset();
   levelOpen_ = false;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
@@ -78,17 +78,17 @@ void SessionJournal::afterFrame(engine::Engine& engine) {
     lastLineTime_ = t;
     writeLine(line);
   };
-  if (levelOpen_ && gm != level_) {
+  if (levelOpen_ && (!level_ || gm != level_.get())) {
     // The level's scene went (a menu, a retry) without an outcome: it was left, not cut short.
     mark("# left at " + seconds(t));
     levelOpen_ = false;
   }
-  if (gm && gm != level_ && gm->gameStatus == GameStatus::GamePlaying) {
+  if (gm && gm != level_.get() && gm->gameStatus == GameStatus::GamePlaying) {
     level_ = gm;
     levelOpen_ = true;
     mark("# level " + std::to_string(gm->LevelNumber + 1) + " at " + seconds(t));
   }
-  if (levelOpen_ && gm == level_ && (gm->gameStatus == GameStatus::LevelComplete || gm->gameStatus == GameStatus::GameOver)) {
+  if (levelOpen_ && gm == level_.get() && (gm->gameStatus == GameStatus::LevelComplete || gm->gameStatus == GameStatus::GameOver)) {
     mark(std::string("# end outcome ") + (gm->gameStatus == GameStatus::LevelComplete ? "complete" : "fail") + " at " + seconds(t) + " game " + seconds(engine.time().gameTime()));
     levelOpen_ = false;
   }

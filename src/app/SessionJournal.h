@@ -5,10 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Ref.h"
+
 namespace engine {
 class Engine;
 }
 struct ReplayAction;
+class gameManager;
 
 // A running record of the session in the data folder, so a level cut short by the system can be
 // played back to where it stopped. It is itself a replay: the header and the marks are comments,
@@ -55,7 +58,8 @@ class SessionJournal {
   void writeLine(const std::string& line);
 
   std::FILE* file_ = nullptr;
-  const void* level_ = nullptr;  // the level manager whose start was marked, while it plays
+  // The level manager whose start was marked: a handle, as the next level's may take its address.
+  engine::Ref<gameManager> level_;
   bool levelOpen_ = false;
   double lastLineTime_ = 0;  // real time of the last input or mark
   bool flushFailed_ = false;  // so a full disk is logged once

@@ -84,6 +84,8 @@ TEST(SessionJournal, RecordsTheStartingValuesEveryInputAndTheOutcome) {
   const auto lineStart = j.rfind('\n', down) + 1;
   EXPECT_GT(std::stod(j.substr(lineStart, down - lineStart)), 4.5 - 1e-6);
   EXPECT_LT(j.find("# level 3 at "), j.find("# end outcome fail"));
+  // The first level, left by the retry, is marked left: it was not cut short.
+  EXPECT_LT(j.find("# left at "), j.find("# level 3 at ")) << j;
   // It is a replay the game reads as it is.
   Replay r;
   std::string error;
