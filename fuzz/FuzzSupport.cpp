@@ -10,7 +10,7 @@
 #include <spdlog/spdlog.h>
 
 #include "game_types.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/SceneObject.h"
 

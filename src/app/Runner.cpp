@@ -16,7 +16,7 @@
 #include "platform/audio/AudioServices.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/input/PointerRouter.h"

@@ -12,7 +12,7 @@
 #include "app/Runner.h"
 #include "game_types.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/SceneLoader.h"
 
 namespace {

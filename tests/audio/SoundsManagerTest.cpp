@@ -12,7 +12,7 @@
 #include "platform/audio/AudioServices.h"
 #include "platform/audio/TestClips.h"
 #include "platform/core/Engine.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/prefs/PrefsStore.h"
 #include "support/TestEngine.h"
 

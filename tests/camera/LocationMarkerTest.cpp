@@ -6,7 +6,7 @@
 
 #include "camera/LocationMarker.h"
 #include "gameplay/gameManager.h"
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/render/Camera.h"
 #include "support/TestEngine.h"
 

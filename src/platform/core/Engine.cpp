@@ -162,10 +162,10 @@ void Engine::componentAttached(Component& c) {
 
 void Engine::syncActivation(SceneObject& o) {
   if (!o.live_) return;
-  deliver(o, true);
+  deliver(o);
 }
 
-void Engine::deliver(SceneObject& o, bool) {
+void Engine::deliver(SceneObject& o) {
   const bool active = o.activeInHierarchy() && !o.destroyed();
   if (active != o.wasActive_) {
     o.wasActive_ = active;
@@ -179,7 +179,7 @@ void Engine::deliver(SceneObject& o, bool) {
   std::vector<SceneObject*> kids;
   kids.reserve(o.children_.size());
   for (auto& c : o.children_) kids.push_back(c.get());
-  for (auto* k : kids) deliver(*k, true);
+  for (auto* k : kids) deliver(*k);
 }
 
 void Engine::deliverComponent(Component& c, bool active) {
@@ -382,7 +382,7 @@ void Engine::sweep() {
 
 void Engine::destroyNow(std::unique_ptr<SceneObject> o) {
   o->live_ = true;
-  deliver(*o, false);  // disabled hooks, sequences stopped, components leave their systems
+  deliver(*o);  // destroyed, so: disabled hooks, sequences stopped, components leave their systems
   forSubtree(*o, [&](SceneObject& x) {
     for (auto& c : x.components_) {
       if (auto* b = dynamic_cast<Behaviour*>(c.get())) {

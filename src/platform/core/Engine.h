@@ -149,7 +149,9 @@ class Engine {
   void endOfFrame();
 
  private:
-  void deliver(SceneObject& o, bool active);
+  // Brings the components of o and its subtree in line with whether each object is active in the
+  // hierarchy and not destroyed; the object's state is the only input.
+  void deliver(SceneObject& o);
   void deliverComponent(Component& c, bool active);
   void startBehaviours();
   void registerHooks(Behaviour& b);

@@ -6,13 +6,27 @@
 
 namespace engine {
 
-bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report) {
+std::string pointerToken(const std::string& key) {
+  std::string out;
+  for (char c : key) {
+    if (c == '~')
+      out += "~0";
+    else if (c == '/')
+      out += "~1";
+    else
+      out += c;
+  }
+  return out;
+}
+
+bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report,
+                   const std::string& what) {
   bool ok = true;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (std::any_of(known.begin(), known.end(), [&](const char* k) { return it.key() == k; })) continue;
     std::string list;
     for (auto* k : known) list += (list.empty() ? "" : ", ") + std::string(k);
-    report(ptr + "/" + it.key(), "unknown setting; known: " + list);
+    report(ptr + "/" + pointerToken(it.key()), "unknown " + what + "; known: " + list);
     ok = false;
   }
   return ok;

@@ -11,8 +11,13 @@ namespace engine {
 // Reports a problem at a JSON pointer.
 using JsonReport = std::function<void(const std::string& pointer, const std::string& message)>;
 
-// Every member of `j` must be one of `known`; each other one is reported. False when any was.
-bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report);
+// A member name as one token of a JSON pointer ("~" and "/" escaped).
+std::string pointerToken(const std::string& key);
+
+// Every member of `j` must be one of `known`; each other one is reported as an "unknown <what>".
+// False when any was.
+bool onlyKnownKeys(const Json& j, std::initializer_list<const char*> known, const std::string& ptr, const JsonReport& report,
+                   const std::string& what = "setting");
 
 // A fixed operation argument as a scene gives it: true/false, an integer, a number or a text.
 // False (and `arg` untouched) for anything else.

@@ -1,8 +1,8 @@
 #include "platform/core/SceneLoader.h"
 
-
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
+#include "platform/core/JsonChecks.h"
 #include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
@@ -12,19 +12,8 @@ namespace engine {
 namespace {
 constexpr int kMaxPrefabDepth = 16;
 
-
-std::string esc(const std::string& key) {
-  // JSON pointer escaping of a member name.
-  std::string out;
-  for (char c : key) {
-    if (c == '~')
-      out += "~0";
-    else if (c == '/')
-      out += "~1";
-    else
-      out += c;
-  }
-  return out;
+JsonReport reportTo(LoadContext& ctx) {
+  return [&ctx](const std::string& pointer, const std::string& message) { ctx.error(pointer, message); };
 }
 
 bool readPlacement(SceneObject& o, const nlohmann::json& j, const std::string& ptr, LoadContext& ctx) {
@@ -127,8 +116,7 @@ bool SceneLoader::readSceneFile(const std::string& rel, std::vector<std::unique_
     errors.push_back(display(rel) + ": /: expected an object with an array \"objects\"");
     return false;
   }
-  for (auto it = j.begin(); it != j.end(); ++it)
-    if (it.key() != "objects" && it.key() != "comment") ctx.error("/" + esc(it.key()), "unknown scene setting; known: objects, comment");
+  onlyKnownKeys(j, {"objects", "comment"}, "", reportTo(ctx), "scene setting");
   std::vector<std::unique_ptr<SceneObject>> built;
   for (std::size_t i = 0; i < j["objects"].size(); ++i) {
     auto o = buildObject(j["objects"][i], "/objects/" + std::to_string(i), ctx, 0);
@@ -182,15 +170,8 @@ bool SceneLoader::fill(SceneObject& o, const nlohmann::json& j, const std::strin
     ctx.error(ptr, "expected an object description, found " + describeJson(j));
     return false;
   }
-  static const char* known[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                "components", "children", "prefab", "set", "comment"};
-  for (auto it = j.begin(); it != j.end(); ++it) {
-    bool ok = false;
-    for (auto* k : known) ok = ok || it.key() == k;
-    if (!ok)
-      ctx.error(ptr + "/" + esc(it.key()),
-                "unknown object setting; known: name, tag, layer, active, position, rotation, scale, components, children, prefab, set");
-  }
+  onlyKnownKeys(j, {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children", "prefab", "set", "comment"},
+                ptr, reportTo(ctx), "object setting");
 
   const bool inPrefab = j.contains("prefab");
   if (inPrefab) {
@@ -285,9 +266,7 @@ void SceneLoader::readComponents(SceneObject& o, const nlohmann::json& list, con
       ctx.error(p + "/type", "unknown component type \"" + type + "\"");
       continue;
     }
-    for (auto it = cj.begin(); it != cj.end(); ++it)
-      if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled" && it.key() != "comment")
-        ctx.error(p + "/" + esc(it.key()), "unknown component setting; known: type, enabled, fields");
+    onlyKnownKeys(cj, {"type", "enabled", "fields", "comment"}, p, reportTo(ctx), "component setting");
     Component* raw = o.attach(std::move(c));
     if (cj.contains("enabled")) {
       if (auto* b = dynamic_cast<Behaviour*>(raw); b && cj["enabled"].is_boolean())
@@ -308,10 +287,10 @@ void SceneLoader::readFields(SceneObject&, void* instance, const TypeInfoBase& t
   for (auto it = fields.begin(); it != fields.end(); ++it) {
     const FieldDesc* f = t.findField(it.key());
     if (!f) {
-      ctx.error(ptr + "/" + esc(it.key()), "unknown field of " + t.name + "; known: " + t.fieldNames());
+      ctx.error(ptr + "/" + pointerToken(it.key()), "unknown field of " + t.name + "; known: " + t.fieldNames());
       continue;
     }
-    f->read(instance, it.value(), ctx, ptr + "/" + esc(it.key()));
+    f->read(instance, it.value(), ctx, ptr + "/" + pointerToken(it.key()));
   }
 }
 

@@ -2,7 +2,7 @@
 // parameters in order, and a control's own value when the scene gives none.
 #include <gtest/gtest.h>
 
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/ui/Widgets.h"
 #include "support/TestEngine.h"

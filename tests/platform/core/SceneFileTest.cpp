@@ -17,6 +17,10 @@ TEST(SceneFile, ErrorsCarryFileAndPointer) {
       {"BadField", "data/scenes/BadField.json: /objects/0/components/0/fields/lable: unknown field of Recorder; known: label"},
       {"BadValue", "data/scenes/BadValue.json: /objects/1/components/0/fields/label: expected a text, found number 12"},
       {"BadSyntax", "data/scenes/BadSyntax.json: [json.exception.parse_error"},
+      // A member name with "/" or "~" is escaped in the pointer, so the pointer finds it.
+      {"BadObjectKey", "data/scenes/BadObjectKey.json: /objects/0/pos~1ition: unknown object setting; known: name, tag,"},
+      {"BadComponentKey", "data/scenes/BadComponentKey.json: /objects/0/components/0/enable: unknown component setting; known: type, enabled, fields"},
+      {"BadSceneKey", "data/scenes/BadSceneKey.json: /object: unknown scene setting; known: objects"},
       {"BadComponentRef", "data/scenes/BadComponentRef.json: /objects/1/components/0/fields/other: object \"/A\" has no fitting component of type Recorder"},
   };
   TestEngine t(testing_support::testDataDir() + "/broken");

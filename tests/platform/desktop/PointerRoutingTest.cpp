@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/ui/Widgets.h"
 #include "support/TestEngine.h"

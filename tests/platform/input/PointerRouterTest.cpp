@@ -3,7 +3,7 @@
 // their fingers while a body can be steered.
 #include <gtest/gtest.h>
 
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/input/PointerRouter.h"
 #include "platform/render/Camera.h"
 #include "platform/rig/FreeLookRig.h"

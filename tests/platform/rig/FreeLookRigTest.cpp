@@ -38,7 +38,7 @@ TEST(FreeLookRig, PositivePitchPutsTheCameraAboveAndBehindTheTarget) {
   }
 }
 
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/world/WorldTestScene.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/ui/ModalPanel.h"
 #include "platform/ui/UiSystem.h"

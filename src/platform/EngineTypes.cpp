@@ -1,14 +1,14 @@
-#include "platform/core/EngineTypes.h"
+#include "platform/EngineTypes.h"
 
 #include "platform/animation/AnimationTypes.h"
-#include "platform/cutscene/CutsceneTypes.h"
-#include "platform/render/RenderTypes.h"
-#include "platform/rig/FreeLookRig.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Reflection.h"
+#include "platform/cutscene/CutsceneTypes.h"
 #include "platform/locomotion/LocomotionTypes.h"
-#include "platform/world/WorldTypes.h"
+#include "platform/render/RenderTypes.h"
+#include "platform/rig/FreeLookRig.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/world/WorldTypes.h"
 
 void registerEngineTypes(engine::TypeRegistry& registry) {
   registerWorldTypes(registry);
