@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/LoadingTitle.h"
 #include "base/PrefKeys.h"
 #include "frontend/SceneHelpers.h"
 #include "frontend/ServiceCalls.h"
@@ -136,11 +137,7 @@ void levelManager::LoadingScreen(const std::string& SceneName, float TimeToLoad)
 }
 
 void levelManager::SetLoadingText() {
-  if (!engine().device().online()) return;  // offline the title stays as the scene has it
-  if (auto* title = LoadingTitile.get())
-    title->sprite = LoadingAd;
-  else
-    engine::logWarning(std::string(kWho) + ".SetLoadingText: LoadingTitile is not set");
+  base::setLoadingTitle(engine(), LoadingTitile, LoadingAd, std::string(kWho) + ".SetLoadingText");
 }
 
 engine::Sequence levelManager::LoadingWait(std::string sceneName, float seconds) {

@@ -1,5 +1,6 @@
 // Leaving a level (next, retry, menu) through the loading overlay, and the instruction bar.
 #include "audio/SoundsManager.h"
+#include "base/LoadingTitle.h"
 #include "gameplay/ServiceLinks.h"
 #include "gameplay/gameManager.h"
 #include "platform/core/Engine.h"
@@ -58,13 +59,7 @@ void gameManager::OpenUrl(const std::string& UrlToBeLoaded) {
 
 void gameManager::LoadingScreen(const std::string& SceneName, float TimeToLoad) { startSequence(LoadingWait(SceneName, TimeToLoad)); }
 
-void gameManager::SetLoadingText() {
-  if (!engine().device().online()) return;
-  if (auto* title = LoadingTitile.get())
-    title->sprite = LoadingAd;
-  else
-    engine::logWarning("gameManager.SetLoadingText: LoadingTitile is not set in the scene");
-}
+void gameManager::SetLoadingText() { base::setLoadingTitle(engine(), LoadingTitile, LoadingAd, "gameManager.SetLoadingText"); }
 
 // Once started nothing cancels it: the scene is left after TimeToLoad + 0.5 s.
 engine::Sequence gameManager::LoadingWait(std::string SceneName, float TimeToLoad) {
