@@ -12,11 +12,11 @@ namespace {
 constexpr double kTimeSlack = 1e-9;
 }  // namespace
 
-LocalAdClient::LocalAdClient(LocalAdSettings settings, std::mt19937 rng)
-    : settings_(std::move(settings)), rng_(rng) {}
+LocalAdClient::LocalAdClient(LocalAdSettings settings, std::mt19937 rng, Reachable reachable)
+    : settings_(std::move(settings)), rng_(rng), reachable_(std::move(reachable)) {}
 
-LocalAdClient::LocalAdClient(LocalAdSettings settings, std::uint32_t seed)
-    : LocalAdClient(std::move(settings), std::mt19937(seed)) {}
+LocalAdClient::LocalAdClient(LocalAdSettings settings, std::uint32_t seed, Reachable reachable)
+    : LocalAdClient(std::move(settings), std::mt19937(seed), std::move(reachable)) {}
 
 LocalAdSettings LocalAdClient::loadAdSettings(const std::filesystem::path& adsJson,
                                               std::string& error) {
@@ -50,6 +50,7 @@ void LocalAdClient::update(double realSeconds) {
 }
 
 void LocalAdClient::initialise(std::function<void()> onComplete) {
+  if (!online()) return;  // the caller asks again once it sees the network
   schedule(settings_.initLatency, [this, onComplete = std::move(onComplete)] {
     initialised_ = true;
     if (onComplete) onComplete();
@@ -108,6 +109,7 @@ void LocalAdClient::deliverViewLoad(AdKind kind, const std::string& unitId, std:
   if (it == all.end() || it->second.pendingLoad != id) return;  // destroyed or superseded
   View& view = it->second;
   view.pendingLoad = 0;
+  filled = filled && online();
   if (filled) view.hasCreative = true;  // a failed refresh keeps the old creative up
   const bool impression = filled && view.shown;
   // Arm the next refresh before the callbacks, which may stop, reload or destroy the view.
@@ -192,9 +194,9 @@ void LocalAdClient::load(AdKind kind, const std::string& unitId) {
   schedule(settings_.loadLatency, [this, kind, unitId, filled] {
     Slot& s = slots_[{kind, unitId}];
     s.loading = false;
-    s.ready = filled;
+    s.ready = filled && online();
     if (!listener_) return;
-    if (filled) {
+    if (s.ready) {
       listener_->onAdLoaded(kind, unitId);
     } else {
       listener_->onAdLoadFailed(kind, unitId);

@@ -14,14 +14,19 @@
 
 namespace engine {
 
-// Serves the game's own house ads, with no network: loads land after a latency and succeed
+// Serves the game's own house ads on the device: loads land after a latency and succeed
 // with the configured fill rate, full-screen ads stay up for their duration, and banner and
 // medium-rectangle views refresh on a timer. Everything is decided by the seeded generator and
 // the times passed to update(), so a replay gives the same callbacks every run.
+// Like a real ad network it needs the network: while `reachable` says no, initialisation does
+// not start and every load, refresh included, fails when it lands. An ad already in hand still
+// shows, as a cached one would.
 class LocalAdClient final : public AdClient {
  public:
-  LocalAdClient(LocalAdSettings settings, std::mt19937 rng);
-  explicit LocalAdClient(LocalAdSettings settings = {}, std::uint32_t seed = 1);
+  using Reachable = std::function<bool()>;
+  // No `reachable`: always online.
+  LocalAdClient(LocalAdSettings settings, std::mt19937 rng, Reachable reachable = {});
+  explicit LocalAdClient(LocalAdSettings settings = {}, std::uint32_t seed = 1, Reachable reachable = {});
   // Pending callbacks point at this client: it stays where it was made.
   LocalAdClient(const LocalAdClient&) = delete;
   LocalAdClient& operator=(const LocalAdClient&) = delete;
@@ -113,11 +118,13 @@ class LocalAdClient final : public AdClient {
   void deliverDisplayed(std::uint64_t showId);
   void deliverFinished(std::uint64_t showId, bool ranToEnd);
 
+  bool online() const { return !reachable_ || reachable_(); }
   static bool anyVisible(const Views& views);
   static AdScreenPosition positionOf(const Views& views, AdScreenPosition fallback);
 
   LocalAdSettings settings_;
   std::mt19937 rng_;
+  Reachable reachable_;
   AdListener* listener_ = nullptr;
   bool initialised_ = false;
   double now_ = 0.0;

@@ -43,7 +43,7 @@ ServiceHub::ServiceHub(Engine& engine, std::filesystem::path dataDir) : engine_(
   if (!dataDir_.empty()) settings = LocalAdClient::loadAdSettings(dataDir_ / "ads.json", error);
   if (!error.empty()) logWarning("ServiceHub: " + error + " (using the default ad settings)");
   const auto seed = engine.options().seed;
-  localAds_ = std::make_unique<LocalAdClient>(settings, seed);
+  localAds_ = std::make_unique<LocalAdClient>(settings, seed, [&engine] { return engine.device().online(); });
   localAnalytics_ = std::make_unique<LocalAnalyticsClient>(dataDir_, LocalAnalyticsClient::sessionIdFromSeed(seed),
                                                            LocalAnalyticsSettings{}, [&engine] { return engine.device().online(); });
   adTrace_ = std::make_unique<TracingAdClient>(*localAds_, traceSink(engine, "ad"));

@@ -322,6 +322,50 @@ TEST_F(LocalAdClientTest, BannerRefreshesUntilDestroyed) {
   EXPECT_THAT(recorder.lines, IsEmpty());
 }
 
+TEST(LocalAdClientReachability, OfflineNothingInitialisesOrLoadsAndAnAdInHandStillShows) {
+  bool online = false;
+  LocalAdClient client(testSettings(), 7u, [&] { return online; });
+  Recorder recorder;
+  client.setListener(&recorder);
+  bool initDone = false;
+  client.initialise([&] { initDone = true; });
+  client.load(AdKind::Interstitial, "i");
+  client.createBanner("b", AdScreenPosition::BottomCenter);
+  client.showBanner("b");
+  client.update(5.0);
+  EXPECT_FALSE(initDone);
+  EXPECT_FALSE(client.isReady(AdKind::Interstitial, "i"));
+  EXPECT_FALSE(client.bannerVisible());
+  EXPECT_THAT(recorder.take(), ElementsAre("load-failed interstitial i", "load-failed banner b"));
+  client.show(AdKind::Interstitial, "i");
+  client.update(5.0);
+  EXPECT_THAT(recorder.take(), ElementsAre("display-failed interstitial i"));
+
+  // Online again: the caller's next tries go through, and the banner's next refresh fills.
+  online = true;
+  client.initialise([&] { initDone = true; });
+  client.load(AdKind::Interstitial, "i");
+  client.update(6.0);
+  EXPECT_TRUE(initDone);
+  EXPECT_THAT(recorder.take(), ElementsAre("loaded interstitial i"));
+  client.update(35.0);  // the refresh armed by the failed load at 5 s
+  EXPECT_TRUE(client.bannerVisible());
+  recorder.take();
+  // The network goes with an interstitial in hand: it shows; a load landing offline fails.
+  online = false;
+  client.load(AdKind::Rewarded, "r");
+  client.show(AdKind::Interstitial, "i");
+  client.update(36.0);
+  EXPECT_THAT(recorder.take(), ElementsAre("displayed interstitial i", "revenue interstitial i", "load-failed rewarded r"));
+  // A load asked for online that lands offline fails too.
+  online = true;
+  client.load(AdKind::Rewarded, "r");
+  online = false;
+  client.update(40.0);
+  EXPECT_THAT(recorder.take(), ElementsAre("load-failed rewarded r"));
+  EXPECT_FALSE(client.isReady(AdKind::Rewarded, "r"));
+}
+
 TEST_F(LocalAdClientTest, MRecAutoRefreshStopsAndStartsAndLoadsOnDemand) {
   client.createMRec("m", AdScreenPosition::Centered);
   step(1.0);
