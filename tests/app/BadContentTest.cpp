@@ -62,8 +62,8 @@ std::vector<Case> cases() {
       {"offset as a text", "materials/m.json", R"({"offset": "left"})", sceneWith(material), "materials/m.json: /offset: expected an array of 2 numbers"},
       {"offset of texts", "materials/m.json", R"({"offset": ["a", 1]})", sceneWith(material), "materials/m.json: /offset: expected an array of 2 numbers"},
       {"tiling past a float", "materials/m.json", R"({"tiling": [1e300, 1]})", sceneWith(material), "materials/m.json: /tiling: expected an array of 2 numbers"},
-      {"material past a double", "materials/m.json", R"({"color": [1e400, 0, 0]})", sceneWith(material), "materials/m.json: [json.exception.out_of_range.406]"},
-      {"scene past a double", "", "", sceneWith(material, "[1e400, 0, 0]"), "data/scenes/S.json: [json.exception.out_of_range.406]"},
+      {"material past a double", "materials/m.json", R"({"color": [1e400, 0, 0]})", sceneWith(material), "materials/m.json: /color/0: number overflow parsing '1e400'; expected a number within the range of a double"},
+      {"scene past a double", "", "", sceneWith(material, "[1e400, 0, 0]"), "data/scenes/S.json: /objects/0/position/0: number overflow"},
       {"position past a float", "", "", sceneWith(material, "[1e300, 0, 0]"), "data/scenes/S.json: /objects/0/position: expected an array of 3 numbers"},
       {"float field past a float", "", "", sceneWith(R"({"type": "Animator", "fields": {"speed": -1e39}})"),
        "/objects/0/components/0/fields/speed: expected a number within"},
@@ -74,9 +74,9 @@ std::vector<Case> cases() {
       {"listened layer past an int", "", "", sceneWith(R"({"type": "BoxCollider", "fields": {"listensTo": [4294967297]}})"),
        "/objects/0/components/0/fields/listensTo/0: expected a layer from 0 to 31"},
       {"prefab past a double", "prefabs/p.json", R"({"name": "P", "position": [0, 1e999, 0]})", R"({"objects": [{"prefab": "prefabs/p.json"}]})",
-       "prefabs/p.json: [json.exception.out_of_range.406]"},
+       "prefabs/p.json: /position/1: number overflow"},
       {"cutscene past a double", "cutscenes/c.json", R"({"duration": 1e400, "tracks": []})", sceneWith(cutscene),
-       "cutscenes/c.json: [json.exception.out_of_range.406]"},
+       "cutscenes/c.json: /duration: number overflow"},
       {"cutscene duration past a float", "cutscenes/c.json", R"({"duration": 1e300, "tracks": []})", sceneWith(cutscene),
        "/duration: expected a positive number of seconds"},
       {"cutscene position of texts", "cutscenes/c.json",
@@ -86,7 +86,7 @@ std::vector<Case> cases() {
        R"({"duration": 1, "tracks": [{"type": "animator", "keys": [{"time": 0, "parameter": "P", "int": 1e12}]}]})", sceneWith(cutscene),
        "/tracks/0/keys/0: expected a value"},
       {"animator past a double", "animators/a.json", R"({"states": [{"name": "Idle", "length": 1e400}]})", sceneWith(animator),
-       "animators/a.json: [json.exception.out_of_range.406]"},
+       "animators/a.json: /states/0/length: number overflow"},
       {"animator float default past a float", "animators/a.json",
        R"({"states": [{"name": "Idle"}], "parameters": [{"name": "S", "type": "float", "default": 1e300}]})", sceneWith(animator),
        "/parameters/0/default: expected a number"},
@@ -135,5 +135,5 @@ TEST(BadContent, CheckAssetsReportsItAndGoesOnToTheNextFile) {
   EXPECT_EQ(rc, 1);
   EXPECT_NE(errors.find("data/scenes/A.json: /objects/0/components/0/fields/materials/0: materials/m.json: /color"), std::string::npos)
       << errors;
-  EXPECT_NE(errors.find("data/scenes/B.json: [json.exception.out_of_range.406]"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("data/scenes/B.json: /objects/0/position/0: number overflow"), std::string::npos) << errors;
 }

@@ -1,6 +1,7 @@
 #include "platform/core/AssetStore.h"
 
 #include "platform/core/Engine.h"
+#include "platform/core/JsonChecks.h"
 #include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/render/Material.h"
@@ -50,14 +51,13 @@ const nlohmann::json* AssetStore::json(const std::string& rel, std::string& erro
   if (auto it = json_.find(rel); it != json_.end()) return &it->second;
   std::string text;
   if (!reader_.read(rel, text, error)) return nullptr;
-  try {
-    auto j = nlohmann::json::parse(text, nullptr, true, true);
-    return &(json_[rel] = std::move(j));
-  } catch (const nlohmann::json::exception& e) {
-    // parse_error for bad syntax, out_of_range for a number past a double (1e400).
-    error = rel + ": " + e.what();
+  nlohmann::json j;
+  std::string why;
+  if (!parseJsonText(text, j, why)) {
+    error = rel + ": " + why;
     return nullptr;
   }
+  return &(json_[rel] = std::move(j));
 }
 
 Material* AssetStore::material(const std::string& rel, std::string& error) {

@@ -11,6 +11,10 @@ namespace engine {
 // Reports a problem at a JSON pointer.
 using JsonReport = std::function<void(const std::string& pointer, const std::string& message)>;
 
+// Parses a JSON file's text (comments allowed). On failure `error` says where: "line L, column C:
+// ..." for bad syntax, and the JSON pointer of a number past the range of a double (1e400).
+bool parseJsonText(const std::string& text, Json& out, std::string& error);
+
 // A member name as one token of a JSON pointer ("~" and "/" escaped).
 std::string pointerToken(const std::string& key);
 

@@ -103,14 +103,9 @@ bool SceneLoader::readSceneFile(const std::string& rel, std::vector<std::unique_
     return false;
   }
   nlohmann::json j;
-  {
-    try {
-      j = nlohmann::json::parse(text, nullptr, true, true);
-    } catch (const nlohmann::json::exception& e) {
-      // parse_error for bad syntax, out_of_range for a number past a double (1e400).
-      errors.push_back(display(rel) + ": " + e.what());
-      return false;
-    }
+  if (!parseJsonText(text, j, err)) {
+    errors.push_back(display(rel) + ": " + err);
+    return false;
   }
   if (!j.is_object() || !j.contains("objects") || !j["objects"].is_array()) {
     errors.push_back(display(rel) + ": /: expected an object with an array \"objects\"");

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/core/JsonChecks.h"
+
 namespace engine {
 namespace {
 
@@ -129,14 +131,14 @@ LocalAdSettings readLocalAdSettings(const std::filesystem::path& adsJson, std::s
   }
   std::ostringstream text;
   text << in.rdbuf();
+  json root;
+  std::string why;
+  if (!parseJsonText(text.str(), root, why)) {
+    error = fmt::format("{}: {}", adsJson.string(), why);
+    return {};
+  }
   try {
-    return parse(json::parse(text.str()));
-  } catch (const json::exception& e) {
-    // Bad syntax (parse_error) or a number past a double, 1e400 (out_of_range). Drop the
-    // library's "[json.exception.parse_error.101] " tag; keep line, column and cause.
-    std::string what = e.what();
-    if (const auto at = what.find("] "); at != std::string::npos) what = what.substr(at + 2);
-    error = fmt::format("{}: {}", adsJson.string(), what);
+    return parse(root);
   } catch (const SettingsError& e) {
     error = fmt::format("{}: {}: {}", adsJson.string(), e.pointer.empty() ? "/" : e.pointer,
                         e.what);

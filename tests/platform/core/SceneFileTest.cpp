@@ -16,7 +16,7 @@ TEST(SceneFile, ErrorsCarryFileAndPointer) {
       {"BadType", "data/scenes/BadType.json: /objects/0/components/0/type: unknown component type \"NoSuchThing\""},
       {"BadField", "data/scenes/BadField.json: /objects/0/components/0/fields/lable: unknown field of Recorder; known: label"},
       {"BadValue", "data/scenes/BadValue.json: /objects/1/components/0/fields/label: expected a text, found number 12"},
-      {"BadSyntax", "data/scenes/BadSyntax.json: [json.exception.parse_error"},
+      {"BadSyntax", "data/scenes/BadSyntax.json: parse error at line 1, column 31: syntax error while parsing object key"},
       // A member name with "/" or "~" is escaped in the pointer, so the pointer finds it.
       {"BadObjectKey", "data/scenes/BadObjectKey.json: /objects/0/pos~1ition: unknown object setting; known: name, tag,"},
       {"BadComponentKey", "data/scenes/BadComponentKey.json: /objects/0/components/0/enable: unknown component setting; known: type, enabled, fields"},

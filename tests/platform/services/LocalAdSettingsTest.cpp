@@ -93,8 +93,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{R"({"failDisplay": {"rewarded": 1}})", "/failDisplay/rewarded",
                 "expected true or false"},
         BadCase{R"({"reward": {"amount": 0}})", "/reward/amount", "whole number from 1"},
-        // Past the range of a double: the library reports it as out_of_range, not parse_error.
-        BadCase{R"({"loadLatency": 1e400})", "ads.json: number overflow", "1e400"}));
+        // Past the range of a double: named by its pointer, though the library's error has none.
+        BadCase{R"({"loadLatency": 1e400})", "ads.json: /loadLatency: number overflow", "1e400"},
+        BadCase{R"({"fillRate": {"interstitial": 0.5, "rewarded": [1, 1e400]}})",
+                "ads.json: /fillRate/rewarded/1: number overflow", "range of a double"}));
 
 }  // namespace
 }  // namespace engine
