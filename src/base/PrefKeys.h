@@ -32,6 +32,11 @@ inline constexpr const char* RoboTutorial = "RoboTutorial";        // the robot 
 inline std::string levelUnlocked(int mode, int levelIndex) {
   return "levels_" + std::to_string(mode) + "_" + std::to_string(levelIndex);
 }
+// "levels_done_" + mode + "_" + level index: 1 once that level was completed (its star in the
+// level selection); a Retry that takes the completion back takes it back too.
+inline std::string levelFinished(int mode, int levelIndex) {
+  return "levels_done_" + std::to_string(mode) + "_" + std::to_string(levelIndex);
+}
 // "BuyItem_" + index: 1 when that character (or store item) is owned.
 inline std::string boughtItem(int index) { return "BuyItem_" + std::to_string(index); }
 // The character index alone, written after a purchase; nothing reads it.

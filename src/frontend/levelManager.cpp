@@ -110,6 +110,8 @@ void levelManager::LevelsUnlocking() {
     b->interactable = layout[i].interactable;
     showMark(b, 0, layout[i].lockMark);
     showMark(b, 2, layout[i].adMark);
+    showMark(b, 3, layout[i].playMark);
+    showMark(b, 4, layout[i].doneMark);
   }
   if (WatchVideoButton) WatchVideoButton->setActive(progress::nextLockedLevel(prefs, int(levelButton.size())).has_value());
 }

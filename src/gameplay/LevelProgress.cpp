@@ -14,6 +14,10 @@ void save(engine::PrefsStore& prefs, Advance& done, const std::string& key, int 
   prefs.setInt(key, value);
 }
 
+void finish(engine::PrefsStore& prefs, Advance& done, int levelIndex) {
+  if (levelIndex >= 0) save(prefs, done, keys::levelFinished(prefs.getInt(keys::SceneNumber), levelIndex), 1);
+}
+
 }  // namespace
 
 int addSaturated(int value, long long delta) {
@@ -30,6 +34,7 @@ int addToSaved(engine::PrefsStore& prefs, const std::string& key, long long delt
 
 Advance advanceOnCompletion(engine::PrefsStore& prefs, int levelIndex, int levelCount) {
   Advance done;
+  finish(prefs, done, levelIndex);
   const int n = prefs.getInt(keys::Level_Number);
   const int c = prefs.getInt(keys::Level_Completed);
   if (n < c && c - n == 1) {
@@ -41,6 +46,12 @@ Advance advanceOnCompletion(engine::PrefsStore& prefs, int levelIndex, int level
     save(prefs, done, keys::levelUnlocked(prefs.getInt(keys::SceneNumber), levelIndex + 1), 1);
     save(prefs, done, keys::Level_Number, addSaturated(prefs.getInt(keys::Level_Number), 1));
   }
+  return done;
+}
+
+Advance markFinished(engine::PrefsStore& prefs, int levelIndex) {
+  Advance done;
+  finish(prefs, done, levelIndex);
   return done;
 }
 
@@ -71,8 +82,10 @@ std::vector<LevelButton> levelButtons(engine::PrefsStore& prefs, int count) {
   std::vector<LevelButton> buttons(std::size_t(count > 0 ? count : 0));
   for (int i = 0; i < count; ++i) {
     LevelButton& b = buttons[std::size_t(i)];
-    if (prefs.getInt(keys::levelUnlocked(m, i)) == 1)
-      b = {.interactable = true, .lockMark = false, .adMark = false};
+    if (prefs.getInt(keys::levelUnlocked(m, i)) == 1) {
+      const bool done = prefs.getInt(keys::levelFinished(m, i)) == 1;
+      b = {.interactable = true, .lockMark = false, .adMark = false, .playMark = !done, .doneMark = done};
+    }
     else
       b.adMark = offered == i;
   }

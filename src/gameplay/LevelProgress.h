@@ -29,10 +29,13 @@ struct Advance {
   int levelIndexStep = 0;  // what the completion added to the played level index (0 or 1)
 };
 
-// A completed level that is not the last: "Level_Number" moves on by 1 (by 2 while the unlock
+// A completed level that is not the last: it is marked finished, "Level_Number" moves on by 1 (by 2 while the unlock
 // frontier "Level_Completed" is exactly one ahead of it, which moves the frontier too), and the
 // next level of the saved mode unlocks when the records have one.
 Advance advanceOnCompletion(engine::PrefsStore& prefs, int levelIndex, int levelCount);
+
+// The last level's completion moves nothing on: it only marks the level finished.
+Advance markFinished(engine::PrefsStore& prefs, int levelIndex);
 
 // Retry after that completion: every key the completion wrote gets its earlier value back.
 void rollBack(engine::PrefsStore& prefs, const Advance& done);
@@ -47,11 +50,14 @@ std::optional<int> nextLockedLevel(engine::PrefsStore& prefs, int count);
 // "Level_Completed". Returns its index; none, and nothing written, when every level is open.
 std::optional<int> rewardedUnlock(engine::PrefsStore& prefs, int count);
 
-// How one level button shows. The unlock-by-ad mark is on the level a rewarded unlock opens.
+// How one level button shows: locked with a lock, open with a play mark, or finished with a star.
+// The unlock-by-ad mark is on the level a rewarded unlock opens.
 struct LevelButton {
   bool interactable = false;
   bool lockMark = true;
   bool adMark = false;
+  bool playMark = false;
+  bool doneMark = false;
   bool operator==(const LevelButton&) const = default;
 };
 

@@ -51,6 +51,7 @@ engine::Sequence gameManager::MissionCompleted() {
   OnTotalCoinsCount();
   co_await engine::wait(0.25);
   if (LevelNumber >= kLastLevelIndex) {
+    savedAdvance_ = progress::markFinished(engine().prefs(), LevelNumber);
     showDialog(LastLevelDialog, true);
     IsLastLevel = true;
   } else {

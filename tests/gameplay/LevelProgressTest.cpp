@@ -19,12 +19,12 @@ std::map<std::string, int> nonZeroInts(const engine::PrefsStore& prefs) {
   return out;
 }
 
-// "o" open, "L" locked, "A" locked with the ad mark.
+// "o" open (with its play mark), "*" finished (with its star), "L" locked, "A" locked with the ad mark.
 std::string layout(engine::PrefsStore& prefs, int count) {
   std::string s;
   for (const auto& b : progress::levelButtons(prefs, count)) {
-    if (b.interactable && !b.lockMark && !b.adMark)
-      s += 'o';
+    if (b.interactable && !b.lockMark && !b.adMark && b.playMark != b.doneMark)
+      s += b.doneMark ? '*' : 'o';
     else if (!b.interactable && b.lockMark)
       s += b.adMark ? 'A' : 'L';
     else
@@ -97,6 +97,32 @@ TEST(LevelProgress, RewardedUnlockOpensTheFirstLockedLevelOrIsNotOffered) {
   EXPECT_EQ(progress::nextLockedLevel(*prefs, 6), std::nullopt);
   EXPECT_EQ(progress::rewardedUnlock(*prefs, 6), std::nullopt);
   EXPECT_EQ(prefs->getInt(keys::Level_Completed), 5);
+}
+
+// A completion gives its level a star in its own mode only; Retry takes the star back with the
+// rest, as the next level locks again. The last level's completion saves the star alone.
+TEST(LevelProgress, ACompletedLevelShowsItsStarUntilRetryTakesTheCompletionBack) {
+  auto prefs = engine::PrefsStore::inMemory();
+  prefs->setInt(keys::SceneNumber, 0);
+  prefs->setInt(keys::Level_Number, 2);
+  prefs->setInt(keys::levelUnlocked(0, 1), 1);
+  EXPECT_EQ(layout(*prefs, 4), "ooAL");
+  const progress::Advance done = progress::advanceOnCompletion(*prefs, 1, 15);
+  EXPECT_EQ(layout(*prefs, 4), "o*oA");
+  prefs->setInt(keys::SceneNumber, 1);
+  EXPECT_EQ(layout(*prefs, 4), "oALL");
+  prefs->setInt(keys::SceneNumber, 0);
+  progress::rollBack(*prefs, done);
+  EXPECT_EQ(layout(*prefs, 4), "ooAL");
+
+  for (int i = 0; i < 4; ++i) prefs->setInt(keys::levelUnlocked(0, i), 1);
+  const int levelNumber = prefs->getInt(keys::Level_Number);
+  const progress::Advance last = progress::markFinished(*prefs, 3);
+  EXPECT_EQ(layout(*prefs, 4), "ooo*");
+  EXPECT_EQ(prefs->getInt(keys::Level_Number), levelNumber);
+  EXPECT_EQ(last.levelIndexStep, 0);
+  progress::rollBack(*prefs, last);
+  EXPECT_EQ(layout(*prefs, 4), "oooo");
 }
 
 // Every saved counter at the ends of the int range: sums stop there instead of wrapping (which

@@ -165,6 +165,7 @@ const Expected kExpected[] = {
     {"sprites/marker_arrow.png", "sprite", 96, 96},    {"sprites/crosshair.png", "sprite", 0, 0},
     {"sprites/white.png", "sprite", 8, 8},             {"sprites/mode_city.png", "sprite", 384, 256},
     {"sprites/mode_desert.png", "sprite", 384, 256},   {"sprites/level_button.png", "sprite", 160, 160},
+    {"sprites/level_play.png", "sprite", 96, 96},
     {"textures/asphalt.png", "texture", 256, 256},     {"textures/concrete.png", "texture", 256, 256},
     {"textures/brick.png", "texture", 256, 256},       {"textures/rust_metal.png", "texture", 256, 256},
     {"textures/sand.png", "texture", 256, 256},        {"textures/rubble.png", "texture", 256, 256},

@@ -301,6 +301,17 @@ Image levelButton() {
   return img;
 }
 
+// An open level's face: a play triangle, so an open tile never looks empty.
+Image levelPlay() {
+  Image img(96, 96);
+  Painter p(img);
+  p.fill(circle({48, 48}, 40), rgb(0x000000, 0.16f));
+  const Shape play = polygon({{38, 26}, {72, 48}, {38, 70}}, 4.0f);
+  p.shadow(play, {0, 3}, 2.0f, rgb(0x000000, 0.3f));
+  p.fill(play, kCream);
+  return img;
+}
+
 Image white() { return Image(8, 8, rgb(0xffffff)); }
 
 }  // namespace
@@ -329,6 +340,7 @@ void generateUiSprites(AssetOutput& out) {
   out.sprite("crosshair", crosshair());
   out.sprite("white", white());
   out.sprite("level_button", levelButton());
+  out.sprite("level_play", levelPlay());
 }
 
 }  // namespace assetgen
