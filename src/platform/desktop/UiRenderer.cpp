@@ -8,11 +8,13 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/core/AccessOptions.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/FillShape.h"
 #include "platform/desktop/GlObjects.h"
+#include "platform/desktop/TextLayout.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/input/TouchJoystick.h"
 #include "platform/ui/ModalPanel.h"
@@ -86,44 +88,25 @@ bool UiRenderer::init(const AssetStore& assets, const std::string& fontAsset, st
   return true;
 }
 
-void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Text& t, float alpha) {
+void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Text& t, float alpha, float textScale) {
   if (t.text.empty()) return;
   ImVec2 tl, br;
   windowRect(canvas, t.rect(), tl, br);
-  const float size = canvas.textSize(t.fontSize);
-  if (size < 1) return;
-  const float width = std::max(1.0f, br.x - tl.x);
-  const float scale = size / font_->FontSize;
-  // Lines: explicit breaks, then word wrap at the rectangle's width.
-  struct Line {
-    const char* begin;
-    const char* end;
-    float w;
-  };
-  std::vector<Line> lines;
-  const char* s = t.text.c_str();
-  const char* end = s + t.text.size();
-  while (s <= end) {
-    const char* nl = std::find(s, end, '\n');
-    const char* p = s;
-    do {
-      const char* wrap = font_->CalcWordWrapPositionA(scale, p, nl, width);
-      if (wrap == p) wrap = std::min(nl, p + 1);  // a glyph wider than the box still shows
-      const float w = font_->CalcTextSizeA(size, FLT_MAX, 0, p, wrap).x;
-      lines.push_back({p, wrap, w});
-      p = wrap;
-      while (p < nl && *p == ' ') ++p;
-    } while (p < nl);
-    s = nl + 1;
-  }
-  const float lineH = size * 1.15f;
-  float y = (tl.y + br.y) * 0.5f - lineH * float(lines.size()) * 0.5f + (lineH - size) * 0.5f;
+  const float wanted = canvas.textSize(t.fontSize * textScale);
+  if (wanted < 1) return;
+  const ImFont* font = font_;
+  const TextLayout layout = TextLayout::fit(t.text, wanted, br.x - tl.x, br.y - tl.y, [font](std::string_view run, float size) {
+    return font->CalcTextSizeA(size, FLT_MAX, 0, run.data(), run.data() + run.size()).x;
+  });
+  const float size = layout.size;
+  const float lineH = size * TextLayout::kLineSpacing;
+  float y = (tl.y + br.y) * 0.5f - layout.height() * 0.5f;
   const ImU32 col = rgba(t.color, alpha);
-  for (auto& l : lines) {
+  for (const auto& l : layout.lines) {
     float x = tl.x;
-    if (t.align == TextAlign::Center) x = (tl.x + br.x - l.w) * 0.5f;
-    if (t.align == TextAlign::Right) x = br.x - l.w;
-    dl.AddText(font_, size, ImVec2(std::round(x), std::round(y)), col, l.begin, l.end);
+    if (t.align == TextAlign::Center) x = (tl.x + br.x - l.width) * 0.5f;
+    if (t.align == TextAlign::Right) x = br.x - l.width;
+    dl.AddText(font_, size, ImVec2(std::round(x), std::round(y)), col, l.text.data(), l.text.data() + l.text.size());
     y += lineH;
   }
 }
@@ -212,6 +195,7 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
   ImGui::NewFrame();
   ImDrawList& dl = *ImGui::GetBackgroundDrawList();
   const std::vector<Widget*> order = UiHits::drawOrder(engine);
+  const float textScale = AccessOptions::of(engine).textScale;
   // Nothing under an opaque modal backdrop, or an opaque picture over the whole window, can be
   // seen: start drawing at the last one.
   std::size_t first = 0;
@@ -231,7 +215,7 @@ void UiRenderer::draw(Engine& engine, const CanvasMapping& canvas, float framebu
     } else if (auto* img = dynamic_cast<Image*>(w)) {
       drawImage(dl, canvas, *img, alpha, overlay.pressed);
     } else if (auto* text = dynamic_cast<Text*>(w)) {
-      drawText(dl, canvas, *text, alpha);
+      drawText(dl, canvas, *text, alpha, textScale);
     } else if (auto* button = dynamic_cast<Button*>(w)) {
       // A button draws through the image on its object; alone, it gets a plain panel.
       const bool hasImage = w->object().getComponent<Image>() != nullptr;

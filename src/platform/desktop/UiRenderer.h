@@ -41,7 +41,7 @@ class UiRenderer {
   bool hidesWindow(Engine& engine, const CanvasMapping& canvas);
 
  private:
-  void drawText(ImDrawList& dl, const CanvasMapping& canvas, const class Text& text, float alpha);
+  void drawText(ImDrawList& dl, const CanvasMapping& canvas, const class Text& text, float alpha, float textScale);
   void drawImage(ImDrawList& dl, const CanvasMapping& canvas, const class Image& image, float alpha, const Widget* pressed);
   // Nothing under this widget shows anywhere in the window.
   bool coversWindow(const Widget& widget, const CanvasMapping& canvas);

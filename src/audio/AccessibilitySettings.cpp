@@ -1,0 +1,70 @@
+#include "audio/AccessibilitySettings.h"
+
+#include "audio/SoundsManager.h"
+#include "base/PrefKeys.h"
+#include "platform/core/AccessOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/SingleInstance.h"
+#include "platform/prefs/PrefsStore.h"
+
+int AccessibilitySettings::textSizePercent(int saved) {
+  for (int s : kTextSizes)
+    if (s == saved) return s;
+  return kTextSizes[0];
+}
+
+void AccessibilitySettings::onCreate() {
+  if (!engine::keepSingleInstance(*this, instance)) duplicate_ = true;
+}
+
+void AccessibilitySettings::onStart() {
+  if (!duplicate_) apply();
+}
+
+// Every frame, so a value set from outside the panel (a replay, the prefs command before a
+// start) is what the player sees.
+void AccessibilitySettings::onFrame() {
+  if (!duplicate_) apply();
+}
+
+void AccessibilitySettings::apply() {
+  auto& prefs = engine().prefs();
+  auto& options = engine::AccessOptions::of(engine());
+  const int percent = textSizePercent(prefs.getInt(keys::TextSize));
+  options.textScale = float(percent) / 100.0f;
+  if (auto* t = TextSizeLabel.get()) {
+    const std::string label = "TEXT SIZE " + std::to_string(percent) + " %";
+    if (t->text != label) t->setText(label);
+  }
+}
+
+void AccessibilitySettings::Open() {
+  if (auto* p = Panel.get())
+    p->setActive(true);
+  else
+    engine::logInfo("AccessibilitySettings.Open: no Panel");
+}
+
+void AccessibilitySettings::Close() {
+  if (auto* sm = SoundsManager::instance.get())
+    if (auto* click = sm->ButtonSound.get()) click->Play();
+  if (auto* p = Panel.get()) p->setActive(false);
+}
+
+void AccessibilitySettings::NextTextSize() {
+  const int now = textSizePercent(engine().prefs().getInt(keys::TextSize));
+  int next = kTextSizes[0];
+  for (std::size_t i = 0; i + 1 < std::size(kTextSizes); ++i)
+    if (kTextSizes[i] == now) next = kTextSizes[i + 1];
+  engine().prefs().setInt(keys::TextSize, next);
+  apply();
+}
+
+void AccessibilitySettings::describe(engine::TypeInfo<AccessibilitySettings>& t) {
+  t.field("Panel", &AccessibilitySettings::Panel)
+      .field("TextSizeLabel", &AccessibilitySettings::TextSizeLabel)
+      .op("Open", &AccessibilitySettings::Open)
+      .op("Close", &AccessibilitySettings::Close)
+      .op("NextTextSize", &AccessibilitySettings::NextTextSize);
+}
