@@ -83,6 +83,14 @@ void AssetOutput::mesh(const std::string& name, const MeshBuilder& mesh) {
   record({"meshes/" + name + ".obj", "mesh", "\"triangles\": " + std::to_string(mesh.triangleCount())});
 }
 
+void AssetOutput::animation(const std::string& name, const std::string& json, size_t clips) {
+  const auto path = prepare("animations", name + ".json");
+  std::ofstream f(path);
+  f << json;
+  if (!f) throw std::runtime_error("cannot write " + path.string());
+  record({"animations/" + name + ".json", "animation", "\"clips\": " + std::to_string(clips)});
+}
+
 void AssetOutput::writeManifest() const {
   std::vector<Entry> sorted;
   {

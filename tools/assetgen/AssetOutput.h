@@ -22,6 +22,8 @@ class AssetOutput {
   void texture(const std::string& name, const Image& image);  // textures/NAME.png, RGB
   void clip(const std::string& name, const std::vector<float>& samples, bool loop);  // clips/NAME.wav
   void mesh(const std::string& name, const MeshBuilder& mesh);                      // meshes/NAME.obj
+  // animations/NAME.json: the clips that bend the skinned mesh of the same name.
+  void animation(const std::string& name, const std::string& json, size_t clips);
 
   // Writes manifest.json, entries sorted by path so the file is the same every run.
   void writeManifest() const;

@@ -1,7 +1,9 @@
 #include "MeshBuilder.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <numbers>
 
 #include <glm/geometric.hpp>
@@ -155,12 +157,57 @@ std::array<glm::vec3, 2> MeshBuilder::bounds() const {
   return {lo, hi};
 }
 
+int MeshBuilder::bone(const std::string& name, int parent, glm::vec3 head) {
+  if (parent >= int(bones_.size()) || (parent < 0 && !bones_.empty()))
+    throw std::runtime_error("bone " + name + ": the parent must be an earlier bone, and only the first bone has none");
+  bones_.push_back({name, parent, head});
+  return int(bones_.size()) - 1;
+}
+
+void MeshBuilder::weigh(size_t firstVertex, const std::function<Weights(glm::vec3)>& fn) {
+  weights_.resize(vertices_.size());
+  for (size_t i = firstVertex; i < vertices_.size(); ++i) {
+    Weights w = fn(vertices_[i].position);
+    std::erase_if(w, [](const auto& bw) { return bw.second <= 0.0f; });
+    std::stable_sort(w.begin(), w.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
+    if (w.size() > 4) w.resize(4);
+    if (w.empty()) {
+      weights_[i] = {};  // on the root bone
+      continue;
+    }
+    float sum = 0;
+    for (const auto& [b, weight] : w) {
+      if (b < 0 || b >= int(bones_.size())) throw std::runtime_error("a vertex weight names bone " + std::to_string(b));
+      sum += weight;
+    }
+    for (auto& bw : w) bw.second /= sum;
+    weights_[i] = w;
+  }
+}
+
 std::string MeshBuilder::toObj(const std::string& objectName) const {
   std::string out = "# Paw Ruins low-poly mesh, metres, y up, facing +z\no " + objectName + "\n";
-  char line[128];
-  for (const Vertex& v : vertices_) {
+  char line[160];
+  // Our own statements for the skin: "bone NAME PARENT x y z" (PARENT "-" for the root) and,
+  // after each "v", "vw BONE WEIGHT ..." for that position.
+  for (const Bone& b : bones_) {
+    std::snprintf(line, sizeof line, "bone %s %s %.4f %.4f %.4f\n", b.name.c_str(),
+                  b.parent < 0 ? "-" : bones_[size_t(b.parent)].name.c_str(), b.head.x, b.head.y, b.head.z);
+    out += line;
+  }
+  for (size_t i = 0; i < vertices_.size(); ++i) {
+    const Vertex& v = vertices_[i];
     std::snprintf(line, sizeof line, "v %.4f %.4f %.4f\n", v.position.x, v.position.y, v.position.z);
     out += line;
+    if (!skinned()) continue;
+    const Weights none{{0, 1.0f}};
+    const Weights& w = i < weights_.size() && !weights_[i].empty() ? weights_[i] : none;
+    out += "vw";
+    for (const auto& [b, weight] : w) {
+      std::snprintf(line, sizeof line, " %d %.4f", b, weight);
+      out += line;
+    }
+    out += "\n";
   }
   for (const Vertex& v : vertices_) {
     std::snprintf(line, sizeof line, "vt %.4f %.4f\n", v.uv.x, v.uv.y);

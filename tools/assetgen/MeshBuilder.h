@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ class MeshBuilder {
   void cylinder(const glm::mat4& xf, float radius, float height, int segments);  // base at y = 0
   void cone(const glm::mat4& xf, float radius, float height, int segments);      // base at y = 0
 
+  // Skinning. A bone is a joint at `head` (mesh space, in the rest pose) under `parent` (-1 for
+  // the root); its index is returned. `weigh` gives each vertex added from `firstVertex` on its
+  // bones and weights, worked out from its position; at most four are kept, normalised.
+  using Weights = std::vector<std::pair<int, float>>;
+  int bone(const std::string& name, int parent, glm::vec3 head);
+  void weigh(size_t firstVertex, const std::function<Weights(glm::vec3)>& fn);
+  size_t vertexCount() const { return vertices_.size(); }
+  bool skinned() const { return !bones_.empty(); }
+
   size_t triangleCount() const { return triangles_.size(); }
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<std::array<uint32_t, 3>>& triangles() const { return triangles_; }
@@ -56,6 +66,13 @@ class MeshBuilder {
   std::vector<Vertex> vertices_;
   std::vector<std::array<uint32_t, 3>> triangles_;
   std::vector<std::pair<std::string, size_t>> groups_;  // name, first triangle
+  struct Bone {
+    std::string name;
+    int parent;
+    glm::vec3 head;
+  };
+  std::vector<Bone> bones_;
+  std::vector<Weights> weights_;  // per vertex once skinned; empty = all on the root bone
 };
 
 }  // namespace assetgen

@@ -10,6 +10,7 @@
 
 #include "AppIcons.h"
 #include "AssetOutput.h"
+#include "CharacterClips.h"
 #include "CharacterTextures.h"
 #include "LoopingClips.h"
 #include "Meshes.h"
@@ -20,7 +21,7 @@
 
 int main(int argc, char** argv) {
   if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTDIR\n  writes sprites/, textures/, clips/, meshes/, icons/ and manifest.json\n",
+    std::fprintf(stderr, "usage: %s OUTDIR\n  writes sprites/, textures/, clips/, meshes/, animations/, icons/ and manifest.json\n",
                  argc > 0 ? argv[0] : "assetgen");
     return 2;
   }
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
                               {"sound effects", assetgen::generateSoundEffects, 0.0, nullptr},
                               {"looping clips", assetgen::generateLoopingClips, 0.0, nullptr},
                               {"meshes", assetgen::generateMeshes, 0.0, nullptr},
+                              {"character clips", assetgen::generateCharacterClips, 0.0, nullptr},
                               {"app icons", assetgen::generateAppIcons, 0.0, nullptr}};
     std::vector<std::thread> threads;
     for (Group& g : groups) {

@@ -1,5 +1,6 @@
 #include "platform/animation/Animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/animation/AnimationSystem.h"
@@ -67,6 +68,7 @@ void Animator::rebuild() {
 
 void Animator::onEnable() {
   if (built_ != ctrl()) rebuild();
+  tracking_ = false;  // where it was when last shown is no walk
   AnimationSystem::of(engine()).add(*this);
 }
 
@@ -214,7 +216,39 @@ void Animator::advance(float dt) {
     }
     if (state_ >= 0 && isActiveAndEnabled()) step(dt);
   }
-  if (isActiveAndEnabled()) ikPass();
+  if (isActiveAndEnabled()) {
+    ikPass();
+    trackMotion(dt);
+  }
+}
+
+void Animator::trackMotion(float dt) {
+  const Vec3 p = object().position();
+  if (dt <= 0) {
+    if (!tracking_) lastPosition_ = p;
+    tracking_ = true;
+    return;
+  }
+  const float moved = tracking_ ? glm::length(Vec2(p.x - lastPosition_.x, p.z - lastPosition_.z)) : 0.0f;
+  lastPosition_ = p;
+  tracking_ = true;
+  // Faster than anything walks: the object was placed (a level start, a respawn), not moved.
+  const float measured = moved / dt > 25.0f ? 0.0f : moved / dt;
+  if (measured > 0) motion_.travelled += moved;
+  motion_.speed += (measured - motion_.speed) * std::min(1.0f, dt * 12.0f);
+  auto g = params_.find("Grounded");
+  const bool grounded = g == params_.end() || g->second.type != AnimatorParameterType::Bool || g->second.b;
+  if (grounded && !motion_.grounded) {
+    motion_.lastAirTime = motion_.airTime;
+    motion_.groundTime = 0;
+  }
+  motion_.grounded = grounded;
+  if (grounded) {
+    motion_.airTime = 0;
+    motion_.groundTime += dt;
+  } else {
+    motion_.airTime += dt;
+  }
 }
 
 void Animator::step(float dt) {

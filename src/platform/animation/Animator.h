@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/AnimatorMotion.h"
 #include "platform/animation/StateMachineHook.h"
 #include "platform/core/Reflection.h"
 
@@ -74,6 +75,9 @@ class Animator : public Behaviour {
   float getIKPositionWeight(AvatarIKGoal goal) const { return ik_[std::size_t(goal)].positionWeight; }
   float getIKRotationWeight(AvatarIKGoal goal) const { return ik_[std::size_t(goal)].rotationWeight; }
 
+  // How the object has been moving (for the pose of its skinned meshes).
+  const AnimatorMotion& motion() const { return motion_; }
+
   // The state hooks made for a state (tests and debugging).
   const std::vector<std::unique_ptr<StateMachineHook>>& hooksOf(const std::string& state) const;
 
@@ -105,6 +109,7 @@ class Animator : public Behaviour {
   bool fireEvents(float from, float to, bool fromStart);
   void sendEvent(const AnimationEvent& e);
   void ikPass();
+  void trackMotion(float dt);
   std::string where() const;
 
   std::map<std::string, AnimatorParameter> params_;
@@ -116,6 +121,9 @@ class Animator : public Behaviour {
   int state_ = -1;
   float time_ = 0;
   std::uint64_t generation_ = 0;  // counts state changes, so a step notices one made by an event
+  AnimatorMotion motion_;
+  Vec3 lastPosition_{0};
+  bool tracking_ = false;  // lastPosition_ holds the last frame's place
 };
 
 }  // namespace engine

@@ -22,7 +22,14 @@ std::unique_ptr<GpuMesh> upload(const MeshData& m) {
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
   glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
   for (GLuint i = 0; i < 3; ++i) glEnableVertexAttribArray(i);
+  if (!m.bones.empty()) {
+    glVertexAttribPointer(11, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, bones)));
+    glVertexAttribPointer(12, 4, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, weights)));
+    glEnableVertexAttribArray(11);
+    glEnableVertexAttribArray(12);
+  }
   glBindVertexArray(0);
+  g->bones = m.bones;
   g->indexCount = GLsizei(m.indices.size());
   for (auto& part : m.submeshes) g->submeshes.push_back({GLsizei(part.first), GLsizei(part.count)});
   if (g->submeshes.empty()) g->submeshes.push_back({0, g->indexCount});
@@ -58,7 +65,35 @@ const GpuMesh* MeshCache::get(const std::string& name) {
   }
   if (data.empty()) return nullptr;
   slot = upload(data);
+  if (slot->skinned()) {
+    slot->clips = clipsFor(name);
+    for (auto& b : slot->bones) slot->clipBone.push_back(slot->clips ? slot->clips->boneIndex(b.name) : -1);
+  }
   return slot.get();
+}
+
+std::shared_ptr<const SkinClipLibrary> MeshCache::clipsFor(const std::string& meshName) {
+  // meshes/cat.obj -> animations/cat.json
+  std::string stem = meshName.substr(meshName.find_last_of('/') + 1);
+  stem = stem.substr(0, stem.find_last_of('.'));
+  const std::string path = "animations/" + stem + ".json";
+  if (!assets_.exists(path)) {
+    logWarning("renderer: no clips \"" + path + "\" for the skinned mesh \"" + meshName + "\"; it keeps its rest pose");
+    return nullptr;
+  }
+  std::string error;
+  const Json* j = assets_.json(path, error);
+  auto lib = std::make_shared<SkinClipLibrary>();
+  std::string first;
+  if (j && !parseSkinClips(*j, *lib, [&](const std::string& ptr, const std::string& msg) {
+        if (first.empty()) first = (ptr.empty() ? "/" : ptr) + ": " + msg;
+      }))
+    error = first;
+  if (!j || !first.empty()) {
+    logWarning("renderer: " + assets_.resolve(path) + ": " + error + "; the mesh \"" + meshName + "\" keeps its rest pose");
+    return nullptr;
+  }
+  return lib;
 }
 
 }  // namespace engine

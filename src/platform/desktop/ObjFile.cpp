@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <sstream>
@@ -30,6 +31,7 @@ bool parseObj(const std::string& text, const std::string& fileName, MeshData& ou
   out = {};
   std::vector<Vec3> positions, normals;
   std::vector<Vec2> uvs;
+  std::vector<std::pair<Vec4, Vec4>> skin;  // bones and weights per position
   std::map<std::tuple<int, int, int>, std::uint32_t> corners;
   std::vector<std::uint32_t> missingNormal;  // vertices whose normal comes from their faces
   std::istringstream in(text);
@@ -52,6 +54,38 @@ bool parseObj(const std::string& text, const std::string& fileName, MeshData& ou
       Vec3 p;
       if (!(words >> p.x >> p.y >> p.z)) return fail("expected three numbers after \"" + kind + "\"");
       (kind == "v" ? positions : normals).push_back(p);
+    } else if (kind == "bone") {
+      MeshBone b;
+      std::string parent;
+      if (!(words >> b.name >> parent >> b.head.x >> b.head.y >> b.head.z))
+        return fail("expected \"bone NAME PARENT x y z\"");
+      if (parent != "-") {
+        auto it = std::find_if(out.bones.begin(), out.bones.end(), [&](const MeshBone& o) { return o.name == parent; });
+        if (it == out.bones.end()) return fail("bone \"" + b.name + "\" names parent \"" + parent + "\", which is not an earlier bone");
+        b.parent = int(it - out.bones.begin());
+      } else if (!out.bones.empty()) {
+        return fail("bone \"" + b.name + "\" has no parent; only the first bone may be the root");
+      }
+      if (out.bones.size() >= kMaxMeshBones) return fail("more than " + std::to_string(kMaxMeshBones) + " bones");
+      out.bones.push_back(b);
+    } else if (kind == "vw") {
+      if (positions.empty()) return fail("\"vw\" before any \"v\"");
+      if (skin.size() >= positions.size()) return fail("a second \"vw\" for one position");
+      skin.resize(positions.size() - 1, {Vec4(0), Vec4(1, 0, 0, 0)});
+      Vec4 bones(0), weights(0);
+      int n = 0;
+      for (int bone; words >> bone;) {
+        float w = 0;
+        if (n == 4 || !(words >> w)) return fail("expected up to four pairs of a bone index and a weight");
+        if (bone < 0 || bone >= int(out.bones.size()))
+          return fail("weight for bone " + std::to_string(bone) + ", but there are " + std::to_string(out.bones.size()) + " bones");
+        bones[n] = float(bone);
+        weights[n] = w;
+        ++n;
+      }
+      const float sum = weights.x + weights.y + weights.z + weights.w;
+      if (n == 0 || sum <= 0) return fail("a vertex weight needs at least one bone with a weight above 0");
+      skin.emplace_back(bones, weights / sum);
     } else if (kind == "vt") {
       Vec2 t;
       if (!(words >> t.x >> t.y)) return fail("expected two numbers after \"vt\"");
@@ -80,6 +114,7 @@ bool parseObj(const std::string& text, const std::string& fileName, MeshData& ou
           v.position = positions[vi];
           v.uv = ti >= 0 ? uvs[ti] : Vec2(0);
           v.normal = ni >= 0 ? normals[ni] : Vec3(0);
+          if (std::size_t(vi) < skin.size()) std::tie(v.bones, v.weights) = skin[std::size_t(vi)];
           if (ni < 0) missingNormal.push_back(std::uint32_t(out.vertices.size()));
           it = corners.emplace(key, std::uint32_t(out.vertices.size())).first;
           out.vertices.push_back(v);

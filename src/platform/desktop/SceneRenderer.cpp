@@ -6,6 +6,8 @@
 
 #include <glm/gtc/type_ptr.hpp>
 
+#include "platform/animation/Animator.h"
+#include "platform/animation/SkinPose.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/MeshCache.h"
@@ -58,21 +60,53 @@ void pushQuad(std::vector<SceneRenderer::FlatVertex>& out, const Vec3 corners[4]
 SceneRenderer::SceneRenderer(MeshCache& meshes, TextureCache& textures) : meshes_(meshes), textures_(textures) {}
 SceneRenderer::~SceneRenderer() = default;
 
-GLuint SceneRenderer::litProgram(int points) {
-  gl::ProgramName& p = lit_[std::clamp(points, 0, shaders::kMaxPointLights)];
+GLuint SceneRenderer::litProgram(int points, bool skinned) {
+  gl::ProgramName& p = lit_[skinned ? 1 : 0][std::clamp(points, 0, shaders::kMaxPointLights)];
   if (!p) {
     const std::string fs = "#define POINT_COUNT " + std::to_string(points) + "\n" + shaders::kLitFragment;
+    const std::string vs = std::string(skinned ? "#define SKINNED 1\n" : "") + shaders::kLitVertex;
     std::string error;
-    p = gl::buildProgram("lit", shaders::kLitVertex, fs, error);
+    p = gl::buildProgram(skinned ? "lit skinned" : "lit", vs, fs, error);
     if (!p) logError("renderer: " + error);
   }
   return p.get();
 }
 
+int SceneRenderer::posePalette(const GpuMesh& mesh, const SceneObject& object, float scale) {
+  const Animator* animator = nullptr;
+  for (const SceneObject* o = &object; o && !animator; o = o->parent()) animator = o->getComponent<Animator>();
+  float lift = 0;
+  pose_.clear();
+  if (mesh.clips) {
+    static const AnimatorMotion still;
+    sampleSkinPose(*mesh.clips, animator ? animator->currentState() : std::string(), animator ? animator->stateTime() : 0.0f,
+                   animator ? animator->motion() : still, scale, pose_, lift);
+  }
+  // Each bone turns about its head, carried by its parent; the palette takes a rest-pose
+  // vertex to its posed place.
+  const int first = int(palettes_.size());
+  palettes_.resize(palettes_.size() + shaders::kMaxBones, Mat4(1));
+  Mat4 posed[shaders::kMaxBones];
+  for (std::size_t i = 0; i < mesh.bones.size() && i < std::size_t(shaders::kMaxBones); ++i) {
+    const MeshBone& b = mesh.bones[i];
+    const int c = i < mesh.clipBone.size() ? mesh.clipBone[i] : -1;
+    const Quat q = c >= 0 && std::size_t(c) < pose_.size() ? pose_[std::size_t(c)] : Quat(1, 0, 0, 0);
+    const Mat4 turn = glm::mat4_cast(q);
+    if (b.parent < 0)
+      posed[i] = glm::translate(Mat4(1), b.head + Vec3(0, lift, 0)) * turn;
+    else
+      posed[i] = posed[b.parent] * glm::translate(Mat4(1), b.head - mesh.bones[std::size_t(b.parent)].head) * turn;
+    palettes_[std::size_t(first) + i] = posed[i] * glm::translate(Mat4(1), -b.head);
+  }
+  return first;
+}
+
 bool SceneRenderer::init(std::string& error) {
   const std::string fs = std::string("#define POINT_COUNT 0\n") + shaders::kLitFragment;
-  lit_[0] = gl::buildProgram("lit", shaders::kLitVertex, fs, error);
-  if (!lit_[0]) return false;
+  lit_[0][0] = gl::buildProgram("lit", shaders::kLitVertex, fs, error);
+  if (!lit_[0][0]) return false;
+  lit_[1][0] = gl::buildProgram("lit skinned", std::string("#define SKINNED 1\n") + shaders::kLitVertex, fs, error);
+  if (!lit_[1][0]) return false;
   flat_ = gl::buildProgram("flat", shaders::kFlatVertex, shaders::kFlatFragment, error);
   if (!flat_) return false;
   pass_ = gl::buildProgram("fog pass", shaders::kPassVertex, shaders::kPassFragment, error);
@@ -96,6 +130,7 @@ bool SceneRenderer::init(std::string& error) {
 void SceneRenderer::collect(Engine& engine, const Camera& camera) {
   opaque_.clear();
   transparent_.clear();
+  palettes_.clear();
   lineVerts_.clear();
   particleVerts_.clear();
   const Vec3 camPos = camera.object().position();
@@ -125,9 +160,11 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
         const Vec3 centreLocal = (mesh->boundsMin + mesh->boundsMax) * 0.5f;
         const Vec3 centre = Vec3(model * glm::vec4(centreLocal, 1));
         const float scale = std::max({glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2]))});
-        const float radius = glm::length(mesh->boundsMax - centreLocal) * scale;
+        // A pose reaches a little past the rest pose's bounds.
+        const float radius = glm::length(mesh->boundsMax - centreLocal) * scale * (mesh->skinned() ? 1.3f : 1.0f);
         if (!sphereVisible(planes, centre, radius)) continue;
         const float distance = glm::dot(centre - camPos, camFwd);
+        const int palette = mesh->skinned() ? posePalette(*mesh, *o, scale) : -1;
         // Submesh i with material i; the last material covers the rest.
         for (std::size_t part = 0; part < mesh->submeshes.size(); ++part) {
           if (mesh->submeshes[part].count == 0) continue;
@@ -140,6 +177,7 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
           const Color color = mat ? mat->color : Color(1);
           item.texture = textures_.get(mat ? mat->mainTexture.path : std::string(), TextureCache::Use::World);
           item.unlit = mat && mat->shader == "unlit";
+          item.palette = palette;
           item.distance = distance;
           std::memcpy(item.instance.model, glm::value_ptr(model), sizeof item.instance.model);
           fill4(item.instance.color, color);
@@ -202,23 +240,37 @@ void SceneRenderer::drawItems(std::vector<Item>& items, bool transparent) {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.distance > b.distance; });
   } else {
     std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-      return std::tie(a.mesh, a.submesh, a.texture, a.unlit) < std::tie(b.mesh, b.submesh, b.texture, b.unlit);
+      const bool sa = a.palette >= 0, sb = b.palette >= 0;
+      return std::tie(sa, a.mesh, a.submesh, a.texture, a.unlit, a.palette) < std::tie(sb, b.mesh, b.submesh, b.texture, b.unlit, b.palette);
     });
   }
   upload_.clear();
   for (auto& it : items) upload_.push_back(it.instance);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
   glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(upload_.size() * sizeof(Instance)), upload_.data(), GL_STREAM_DRAW);
-  GLint program = 0;
-  glGetIntegerv(GL_CURRENT_PROGRAM, &program);
-  const GLint unlitLoc = loc(GLuint(program), "uUnlit");
+  GLuint program = 0;
+  GLint unlitLoc = -1, bonesLoc = -1;
+  int palette = -1;
   std::size_t start = 0;
   while (start < items.size()) {
     std::size_t end = start + 1;
     const Item& first = items[start];
     while (end < items.size() && items[end].mesh == first.mesh && items[end].submesh == first.submesh && items[end].texture == first.texture &&
-           items[end].unlit == first.unlit && items[end].twoSided == first.twoSided)
+           items[end].unlit == first.unlit && items[end].twoSided == first.twoSided && items[end].palette == first.palette)
       ++end;
+    // Skinned meshes take the skinned program and their own palette, one draw each.
+    const GLuint want = first.palette >= 0 ? litSkinned_ : litPlain_;
+    if (want != program) {
+      program = want;
+      glUseProgram(program);
+      unlitLoc = loc(program, "uUnlit");
+      bonesLoc = loc(program, "uBones");
+      palette = -1;
+    }
+    if (first.palette >= 0 && first.palette != palette) {
+      palette = first.palette;
+      glUniformMatrix4fv(bonesLoc, shaders::kMaxBones, GL_FALSE, glm::value_ptr(palettes_[std::size_t(palette)]));
+    }
     glBindVertexArray(first.mesh->vao.get());
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_.get());
     const auto base = start * sizeof(Instance);
@@ -337,21 +389,26 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glFrontFace(GL_CW);
   glActiveTexture(GL_TEXTURE0);
 
-  const GLuint lit = litProgram(points);
-  if (!lit) return;
-  glUseProgram(lit);
-  glUniformMatrix4fv(loc(lit, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform1i(loc(lit, "uTex"), 0);
-  glUniform3fv(loc(lit, "uCamPos"), 1, glm::value_ptr(camPos));
-  glUniform3fv(loc(lit, "uLightDir"), 1, glm::value_ptr(lightDir));
-  glUniform3fv(loc(lit, "uLightColor"), 1, glm::value_ptr(lightColor));
-  glUniform3fv(loc(lit, "uAmbient"), 1, glm::value_ptr(Vec3(settings.ambientColor)));
-  if (points > 0) {
-    glUniform4fv(loc(lit, "uPointPos"), points, glm::value_ptr(pointPos[0]));
-    glUniform3fv(loc(lit, "uPointColor"), points, glm::value_ptr(pointColor[0]));
+  const bool anySkinned = !palettes_.empty();
+  litPlain_ = litProgram(points, false);
+  litSkinned_ = anySkinned ? litProgram(points, true) : 0;
+  if (!litPlain_ || (anySkinned && !litSkinned_)) return;
+  for (GLuint lit : {litPlain_, litSkinned_}) {
+    if (!lit) continue;
+    glUseProgram(lit);
+    glUniformMatrix4fv(loc(lit, "uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(loc(lit, "uTex"), 0);
+    glUniform3fv(loc(lit, "uCamPos"), 1, glm::value_ptr(camPos));
+    glUniform3fv(loc(lit, "uLightDir"), 1, glm::value_ptr(lightDir));
+    glUniform3fv(loc(lit, "uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(loc(lit, "uAmbient"), 1, glm::value_ptr(Vec3(settings.ambientColor)));
+    if (points > 0) {
+      glUniform4fv(loc(lit, "uPointPos"), points, glm::value_ptr(pointPos[0]));
+      glUniform3fv(loc(lit, "uPointColor"), points, glm::value_ptr(pointColor[0]));
+    }
+    glUniform3fv(loc(lit, "uFog"), 1, glm::value_ptr(fog));
+    glUniform3fv(loc(lit, "uFogColor"), 1, glm::value_ptr(Vec3(settings.fogColor)));
   }
-  glUniform3fv(loc(lit, "uFog"), 1, glm::value_ptr(fog));
-  glUniform3fv(loc(lit, "uFogColor"), 1, glm::value_ptr(Vec3(settings.fogColor)));
 
   glDisable(GL_BLEND);
   drawItems(opaque_, false);
@@ -410,8 +467,11 @@ void SceneRenderer::draw(Engine& engine, int width, int height) {
   glDepthMask(GL_FALSE);
   glEnable(GL_CULL_FACE);
   if (!transparent_.empty()) {
-    glUseProgram(lit);
-    glUniform3fv(loc(lit, "uFog"), 1, glm::value_ptr(flatFog));
+    for (GLuint lit : {litPlain_, litSkinned_}) {
+      if (!lit) continue;
+      glUseProgram(lit);
+      glUniform3fv(loc(lit, "uFog"), 1, glm::value_ptr(flatFog));
+    }
     drawItems(transparent_, true);
   }
   const GLuint flat = flat_.get();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
 #include "platform/desktop/GlObjects.h"
 #include "platform/desktop/ParticleSim.h"
 
@@ -10,6 +11,7 @@ namespace engine {
 
 class Engine;
 class Camera;
+class SceneObject;
 class MeshCache;
 class TextureCache;
 struct GpuMesh;
@@ -51,6 +53,7 @@ class SceneRenderer {
     GLuint texture = 0;
     bool unlit = false;
     bool twoSided = false;
+    int palette = -1;    // a skinned mesh's pose: its first matrix in palettes_; -1 unskinned
     float distance = 0;  // from the camera, for back-to-front sorting
     Instance instance;
   };
@@ -62,16 +65,20 @@ class SceneRenderer {
 
  private:
   void collect(Engine& engine, const Camera& camera);
+  // The bone palette of a skinned mesh as its animator poses it (the rest pose without one):
+  // appended to palettes_, its first index returned.
+  int posePalette(const GpuMesh& mesh, const SceneObject& object, float scale);
   void drawItems(std::vector<Item>& items, bool transparent);
   void drawFlat(const std::vector<FlatVertex>& vertices, bool round);
   void ensurePassTargets(int width, int height);
 
   MeshCache& meshes_;
   TextureCache& textures_;
-  // The lit program for `points` point lights, built on first use.
-  GLuint litProgram(int points);
+  // The lit program for `points` point lights, skinned or not, built on first use.
+  GLuint litProgram(int points, bool skinned);
 
-  gl::ProgramName lit_[9];
+  gl::ProgramName lit_[2][9];
+  GLuint litPlain_ = 0, litSkinned_ = 0;  // this frame's lit programs
   gl::ProgramName flat_, pass_, sky_;
   gl::Buffer instanceBuffer_, flatBuffer_;
   gl::VertexArray flatVao_, passVao_;
@@ -82,6 +89,8 @@ class SceneRenderer {
   std::vector<FlatVertex> lineVerts_, particleVerts_;
   std::vector<ParticleSprite> scratch_;
   std::vector<Instance> upload_;
+  std::vector<Mat4> palettes_;
+  std::vector<Quat> pose_;
   Stats stats_;
 };
 

@@ -5,6 +5,7 @@
 namespace engine::shaders {
 
 inline constexpr int kMaxPointLights = 8;
+inline constexpr int kMaxBones = 16;  // the skinned vertex shader's palette
 
 // Ambient and sun light and the fog amount are worked out per vertex (the scenery is boxes with
 // flat faces, where that is exact; and software GL pays for every pixel); point lights, which
@@ -21,6 +22,12 @@ layout(location = 7) in vec4 aColor;
 layout(location = 8) in vec4 aEmission;
 layout(location = 9) in vec4 aUvST;
 layout(location = 10) in vec4 aRim;
+#ifdef SKINNED
+// Up to four bones a vertex, from the pose's palette (mesh space, rest pose to posed).
+layout(location = 11) in vec4 aBones;
+layout(location = 12) in vec4 aWeights;
+uniform mat4 uBones[16];
+#endif
 uniform mat4 uViewProj;
 uniform vec3 uCamPos;
 uniform vec3 uLightDir;
@@ -37,6 +44,11 @@ out vec3 vLight;
 out float vFog;
 void main() {
   mat4 m = mat4(aM0, aM1, aM2, aM3);
+#ifdef SKINNED
+  mat4 skin = uBones[int(aBones.x)] * aWeights.x + uBones[int(aBones.y)] * aWeights.y +
+              uBones[int(aBones.z)] * aWeights.z + uBones[int(aBones.w)] * aWeights.w;
+  m = m * skin;
+#endif
   vec4 w = m * vec4(aPos, 1.0);
   vWorld = w.xyz;
   vNrm = normalize(mat3(m) * aNrm);
