@@ -21,6 +21,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/animation/SkinClips.h"
+#include "platform/desktop/MeshData.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -186,6 +189,8 @@ const Expected kExpected[] = {
     {"meshes/drone.obj", "mesh", 0, 0},                {"meshes/robot.obj", "mesh", 0, 0},
     {"meshes/sign_board.obj", "mesh", 0, 0},           {"meshes/pipe.obj", "mesh", 0, 0},
     {"meshes/water_bowl.obj", "mesh", 0, 0},           {"meshes/food_bowl.obj", "mesh", 0, 0},
+    {"animations/cat.json", "animation", 0, 0},        {"animations/rat.json", "animation", 0, 0},
+    {"animations/robot.json", "animation", 0, 0},
 };
 
 TEST_F(GeneratedAssets, ManifestListsEveryAssetTheScenesUse) {
@@ -335,6 +340,49 @@ TEST_F(GeneratedAssets, MeshesStandOnTheOriginAtRealWorldSize) {
     EXPECT_GE(hi - lo, c.lo);
     EXPECT_LE(hi - lo, c.hi);
     EXPECT_NEAR(minY, 0.0f, 0.001f) << "origin at the feet";
+  }
+}
+
+// The animated characters are read as the game reads them: every vertex hangs on real bones
+// whose weights add up, every bone a clip turns is one of the mesh's (a misspelt bone would
+// just not move), and the cat has every clip its play and its cutscenes ask for.
+TEST_F(GeneratedAssets, SkinnedCharactersHaveWeightedVerticesAndClipsForTheirOwnBones) {
+  const struct {
+    const char* name;
+    std::vector<std::string> clips;
+  } characters[] = {{"cat", {"Idle", "Walk", "Run", "Jump", "Land", "Drink", "Caught", "KnockedOut"}},
+                    {"rat", {"Idle", "Run"}},
+                    {"robot", {"Idle", "Walk"}}};
+  for (const auto& c : characters) {
+    SCOPED_TRACE(c.name);
+    const fs::path obj = kGenerated / "meshes" / (std::string(c.name) + ".obj");
+    std::ifstream f(obj);
+    std::stringstream text;
+    text << f.rdbuf();
+    engine::MeshData mesh;
+    std::string error;
+    ASSERT_TRUE(engine::parseObj(text.str(), obj.string(), mesh, error)) << error;
+    ASSERT_GE(mesh.bones.size(), 3u);
+    std::vector<int> used(mesh.bones.size(), 0);
+    for (const auto& v : mesh.vertices) {
+      EXPECT_NEAR(v.weights.x + v.weights.y + v.weights.z + v.weights.w, 1.0f, 1e-3f);
+      for (int k = 0; k < 4; ++k)
+        if (v.weights[k] > 0) ++used[std::size_t(v.bones[k])];
+    }
+    for (std::size_t b = 0; b < mesh.bones.size(); ++b) EXPECT_GT(used[b], 0) << mesh.bones[b].name << " moves nothing";
+
+    std::ifstream cf(kGenerated / "animations" / (std::string(c.name) + ".json"));
+    const auto j = nlohmann::json::parse(cf);
+    engine::SkinClipLibrary lib;
+    std::string problem;
+    EXPECT_TRUE(engine::parseSkinClips(j, lib, [&](const std::string& ptr, const std::string& msg) { problem += ptr + ": " + msg + "\n"; }))
+        << problem;
+    for (const auto& bone : lib.bones)
+      EXPECT_TRUE(std::any_of(mesh.bones.begin(), mesh.bones.end(), [&](const engine::MeshBone& b) { return b.name == bone; }))
+          << "a clip turns \"" << bone << "\", which the mesh has not";
+    for (const auto& name : c.clips) EXPECT_NE(lib.find(name), nullptr) << "no clip " << name;
+    for (const auto& clip : lib.clips)
+      if (clip.stride > 0) EXPECT_GT(clip.speed, 0.0f) << clip.name << ": a gait needs the speed it suits";
   }
 }
 

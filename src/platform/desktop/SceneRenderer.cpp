@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/desktop/MeshCache.h"
 #include "platform/desktop/SceneShaders.h"
+#include "platform/desktop/SkinPalette.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -24,6 +25,8 @@
 namespace engine {
 
 namespace {
+
+static_assert(std::size_t(shaders::kMaxBones) == kMaxMeshBones, "the skinned shader's palette holds every bone a mesh may have");
 
 // The most particles one effect shows; older ones are dropped first.
 constexpr std::size_t kParticleCap = 400;
@@ -82,22 +85,9 @@ int SceneRenderer::posePalette(const GpuMesh& mesh, const SceneObject& object, f
     sampleSkinPose(*mesh.clips, animator ? animator->currentState() : std::string(), animator ? animator->stateTime() : 0.0f,
                    animator ? animator->motion() : still, scale, pose_, lift);
   }
-  // Each bone turns about its head, carried by its parent; the palette takes a rest-pose
-  // vertex to its posed place.
   const int first = int(palettes_.size());
   palettes_.resize(palettes_.size() + shaders::kMaxBones, Mat4(1));
-  Mat4 posed[shaders::kMaxBones];
-  for (std::size_t i = 0; i < mesh.bones.size() && i < std::size_t(shaders::kMaxBones); ++i) {
-    const MeshBone& b = mesh.bones[i];
-    const int c = i < mesh.clipBone.size() ? mesh.clipBone[i] : -1;
-    const Quat q = c >= 0 && std::size_t(c) < pose_.size() ? pose_[std::size_t(c)] : Quat(1, 0, 0, 0);
-    const Mat4 turn = glm::mat4_cast(q);
-    if (b.parent < 0)
-      posed[i] = glm::translate(Mat4(1), b.head + Vec3(0, lift, 0)) * turn;
-    else
-      posed[i] = posed[b.parent] * glm::translate(Mat4(1), b.head - mesh.bones[std::size_t(b.parent)].head) * turn;
-    palettes_[std::size_t(first) + i] = posed[i] * glm::translate(Mat4(1), -b.head);
-  }
+  skinPalette(mesh.bones, mesh.clipBone, pose_, lift, &palettes_[std::size_t(first)]);
   return first;
 }
 
