@@ -600,7 +600,8 @@ def story8(L):
     L.add(L.root, {"name": "DyingCat", "active": False, "position": L.p([0, 0, 0]),
         "children": [{"name": "Model", "position": r2([0.17 * CAT_SCALE, 0.09 * CAT_SCALE, 0]), "rotation": [0, 0, 85],
                       "scale": [CAT_SCALE] * 3, "components": [
-                         {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}}]},
+                         {"type": "MeshRenderer", "fields": {"mesh": "meshes/cat.obj", "materials": CAT_MATERIALS}},
+                         {"type": "Animator", "fields": {"controller": "animators/cat_knocked_out.json"}}]},
                      {"name": "Sparks", "position": [0, 0.3, 0], "components": [
                          {"type": "ParticleEffect", "fields": {"color": [1, 0.5, 0.2, 1], "rate": 60, "lifetime": 0.6, "size": 0.08,
                                                               "speed": 2.5, "playOnAwake": True, "loop": True}}]},
@@ -792,16 +793,18 @@ def cam_track(path, points, target, times):
     return {"type": "transform", "target": path, "keys": keys}
 
 
-def closing(comment, duration=3.0, dummy_from=(0, 0, -2.5), action="Running"):
-    """The dummy cat walks in to the spot and stops; the camera circles it."""
+def closing(comment, duration=3.0, dummy_from=(0, 0, -2.5), drinks=False):
+    """The dummy cat walks in to the spot and stops (and laps at the bowl or plate when it
+    `drinks`); the camera circles it."""
+    arrive = duration * 0.6
     return {"comment": comment, "duration": duration, "tracks": [
         {"type": "activation", "target": "Dummy", "keys": [{"time": 0, "active": True}]},
         {"type": "transform", "target": "Dummy", "keys": [
             {"time": 0, "position": list(dummy_from), "rotation": [0, 0, 0]},
-            {"time": duration * 0.6, "position": [0, 0, 0]}]},
+            {"time": arrive, "position": [0, 0, 0]}]},
         {"type": "animator", "target": "Dummy", "keys": [
             {"time": 0, "parameter": "Running", "bool": True},
-            {"time": duration * 0.6, "parameter": "Running", "bool": False}]},
+            {"time": arrive, "parameter": "Running", "bool": False}] + ([{"time": arrive, "play": "Drink"}] if drinks else [])},
         cam_track("Cams/Cam", [(3, 2, -3), (-3, 1.5, -2), (-2, 1.2, 2)], (0, 0.3, 0), [0, duration * 0.6, duration]),
     ]}
 
@@ -829,8 +832,8 @@ def cutscenes():
             {"type": "activation", "target": "Dummy", "keys": [{"time": 0, "active": True}]},
             {"type": "transform", "target": "Dummy", "keys": [{"time": 0, "rotation": [0, -60, 0]}, {"time": 1.5, "rotation": [0, 60, 0]},
                                                               {"time": 3.0, "rotation": [0, 0, 0]}]}]),
-        "l2_drinking": closing("Level 2 ends: the cat reaches the bowl and drinks."),
-        "l3_eating": closing("Level 3 ends: the cat finds the food and eats."),
+        "l2_drinking": closing("Level 2 ends: the cat reaches the bowl and drinks.", drinks=True),
+        "l3_eating": closing("Level 3 ends: the cat finds the food and eats.", drinks=True),
         "l4_start": opening("Level 4 opens over the wreckage to the shelter.", length=44),
         "l4_end": closing("Level 4 ends: the cat settles in the shelter."),
         "l5_start": opening("Level 5 opens down the street by the rats' yard.", length=40, extra=[
@@ -847,8 +850,8 @@ def cutscenes():
         "l7_end": closing("Level 7 ends: the cat reaches the last roof."),
         "l8_end": closing("Level 8 ends: the cat is past the last beam."),
         "l9_start": opening("Level 9 opens on the street; the player's view comes back when it ends.", length=40, extra=scene_hide),
-        "l9_drinking": closing("Level 9: the cat drinks; then the sign boards to the food show up."),
-        "l9_eating": closing("Level 9 ends: the cat eats."),
+        "l9_drinking": closing("Level 9: the cat drinks; then the sign boards to the food show up.", drinks=True),
+        "l9_eating": closing("Level 9 ends: the cat eats.", drinks=True),
         "l10_start": opening("Level 10 opens over the drone yards.", length=46, extra=[caption()]),
         "l10_end": closing("Level 10 ends: the cat reaches the destination unseen."),
         "rat_catching_end": closing("The rat is caught: the cat stands over it.", dummy_from=(0, 0, -1.5)),
@@ -898,7 +901,11 @@ def animators():
         {"name": "Speed", "type": "float"}, {"name": "Running", "type": "bool"}, {"name": "Grounded", "type": "bool", "default": True},
         {"name": "Reached", "type": "bool"}],
         "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Walk", "length": 0.8, "loop": True},
-                   {"name": "Run", "length": 0.5, "loop": True}, {"name": "Drink", "length": 2.0, "loop": True}]})
+                   {"name": "Run", "length": 0.5, "loop": True}, {"name": "Drink", "length": 2.0, "loop": True},
+                   {"name": "Caught", "length": 1.0, "loop": True}]})
+    # The cat a laser knocked down shows nothing else.
+    write("animators/cat_knocked_out.json", {"defaultState": "KnockedOut", "parameters": [],
+                                             "states": [{"name": "KnockedOut", "length": 1.0, "loop": True}]})
     write("animators/rat.json", {"defaultState": "Idle", "parameters": [
         {"name": "Running", "type": "bool"}, {"name": "Reached", "type": "bool"}],
         "states": [{"name": "Idle", "length": 1.0, "loop": True}, {"name": "Run", "length": 0.4, "loop": True}]})

@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/world/Collider.h"
@@ -35,6 +36,8 @@ void RatDetection::onFrame() {
     engine::logInfo("Game Over");
     gameplay::levelFail("RatDetection", "Caught by the rats!");
     GameOver = true;
+    // The cat cowers where the rats caught it.
+    if (auto* a = object().getComponent<engine::Animator>()) a->play("Caught");
     base::off(AlarmLight, "RatDetection", "AlarmLight");
   }
 }
