@@ -77,16 +77,21 @@ void gait(Key& k, float f, const Leg (&legs)[4], const float (&phase)[4], float 
   }
 }
 
+// Roll that turns a leg's foot away from the body: the left legs lie at +x.
+float outward(const Leg& leg) { return std::string(leg.upper).find("left") != std::string::npos ? 1.0f : -1.0f; }
+
 const Leg kCatLegs[4] = {{"leg_front_left_upper", "leg_front_left_lower", true},
                          {"leg_front_right_upper", "leg_front_right_lower", true},
                          {"leg_back_left_upper", "leg_back_left_lower", false},
                          {"leg_back_right_upper", "leg_back_right_lower", false}};
 
-// Knees bent as when the body sinks: front knees forward, hocks back.
+// Knees bent as when the body sinks: front knees forward, hocks back, the legs spread a
+// little (which is what shows from the follow camera behind).
 void crouch(Key& k, float amount) {
   for (const Leg& leg : kCatLegs) {
     const float s = leg.front ? 1.0f : -1.0f;
     k.bones[leg.upper].x += -s * 28 * amount;
+    k.bones[leg.upper].z += outward(leg) * 10 * amount;
     k.bones[leg.lower].x += s * 50 * amount;
   }
   k.lift -= 0.028f * amount;
@@ -125,22 +130,23 @@ Json catClips() {
     k.bones["hips"].x = 9 * flex;
     k.bones["chest"].x = -14 * flex;
     k.bones["head"].x = 10 * flex;
-    k.bones["tail0"].x = -25 + 10 * flex;
-    k.bones["tail1"].x = -15;
+    k.bones["tail0"].x = -8 + 6 * flex;  // streaming out behind
+    k.bones["tail1"].x = -10;
     k.lift = 0.012f * std::max(0.0f, std::sin(kTau * f + 0.6f));
     return k;
   }));
-  // Airborne: forelegs reach ahead, hind legs stretch back, tail up for balance.
+  // Airborne: off the ground the hind feet tuck up and the forelegs reach ahead for the
+  // landing; the legs spread and the tail rises for balance.
   clips.push_back(sampled("Jump", 0.4f, false, {}, 5, [](float f) {
     Key k;
-    const float reach = 0.5f + 0.5f * f;
     for (const Leg& leg : kCatLegs) {
-      k.bones[leg.upper].x = (leg.front ? -45.0f : 40.0f) * reach;
-      k.bones[leg.lower].x = (leg.front ? 25.0f : -20.0f) * (1 - f);
+      k.bones[leg.upper].x = leg.front ? -20 - 25 * f : 35 + 10 * f;
+      k.bones[leg.upper].z = outward(leg) * 12;
+      k.bones[leg.lower].x = leg.front ? 30 * (1 - f) : -75 + 35 * f;
     }
-    k.bones["chest"].x = -8 * reach;
-    k.bones["head"].x = 10 * reach;
-    k.bones["tail0"].x = 20;
+    k.bones["chest"].x = -8 * f;
+    k.bones["head"].x = 10 * f;
+    k.bones["tail0"].x = 25;
     k.bones["tail1"].x = 10;
     return k;
   }));
