@@ -11,6 +11,9 @@
 #include "app/Bench.h"
 #include "app/Desktop.h"
 #include "app/PrefsCommand.h"
+#include "app/ProblemReport.h"
+#include "app/ReportCommand.h"
+#include "app/ReportReplay.h"
 #include "app/Replay.h"
 #include "app/Runner.h"
 #include "platform/core/Log.h"
@@ -48,7 +51,7 @@ Command parseCommandLine(int argc, char** argv) {
   app.add_option("--seed", o.seed, "Seed of the random numbers");
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
   app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run (0 to 1000000)")->check(secondsOfPlay());
-  app.add_option("--replay", o.replayFile, "Replay file of timed actions")->check(CLI::ExistingFile);
+  app.add_option("--replay", o.replayFile, "Replay file of timed actions, or a problem report (its session is played again)")->check(CLI::ExistingFile);
   app.add_flag("--resume", o.resume, "Play the level the last session left cut short (the app killed) again to where it stopped, then go on paused");
   app.add_flag("--trace", o.trace, "Print one line per event: [t=SECONDS] KIND details");
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
@@ -75,7 +78,9 @@ Command parseCommandLine(int argc, char** argv) {
   prefs->allow_extras();
 
   auto* events = app.add_subcommand("events", "Print the analytics events recorded in the data folder");
-  for (auto* sub : {check, prefs, events}) sub->fallthrough();
+  auto* report = app.add_subcommand("report", "Write the last session (journal, trace, log, saved values, device) as a problem report that --replay plays again");
+  report->add_option("FILE", c.reportFile, "Where to write it (default: a new report-*.txt in the data folder)");
+  for (auto* sub : {check, prefs, events, report}) sub->fallthrough();
   events->add_option("--tail", c.tail, "Only the last N events")->check(CLI::NonNegativeNumber);
 
   try {
@@ -105,6 +110,10 @@ Command parseCommandLine(int argc, char** argv) {
   }
   if (*events) {
     c.kind = Command::Kind::Events;
+    return c;
+  }
+  if (*report) {
+    c.kind = Command::Kind::Report;
     return c;
   }
 
@@ -152,8 +161,13 @@ int runCommand(const Command& c) {
       return engine::printEvents(c.run.dataDir, c.tail, std::cout, std::cerr);
     case Command::Kind::BenchSim:
       return runBenchSim(c.run, c.benchSimTarget);
-    case Command::Kind::Game:
-      return c.run.headless ? runHeadless(c.run) : runDesktop(c.run, c.extras);
+    case Command::Kind::Report:
+      return runReportCommand(c.run.dataDir, c.run.assetDir.empty() ? defaultAssetDir() : c.run.assetDir, c.reportFile, std::cout, std::cerr);
+    case Command::Kind::Game: {
+      auto run = [&c](const RunOptions& o) { return o.headless ? runHeadless(o) : runDesktop(o, c.extras); };
+      if (!c.run.replayFile.empty() && !c.run.resume && ProblemReport::looksLikeOne(c.run.replayFile)) return runReportReplay(c.run, run);
+      return run(c.run);
+    }
   }
   return 1;
 }

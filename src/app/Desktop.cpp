@@ -12,6 +12,7 @@
 #include "app/Bench.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
+#include "app/SessionRecord.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopRuntime.h"
@@ -121,9 +122,11 @@ bool displayAvailable() {
   return (d && *d) || (w && *w) || (v && *v);
 }
 
-bool renderSceneImage(const RunOptions& options, double after, engine::FramePixels& out, std::string& error,
+bool renderSceneImage(const RunOptions& runOptions, double after, engine::FramePixels& out, std::string& error,
                       const CaptureOptions& capture) {
   useOffscreenWhenNoDisplay();
+  SessionRecord record;
+  const RunOptions options = beginRecord(record, runOptions);
   engine::WindowOptions wo;
   wo.vsync = false;
   wo.gles = capture.gles;
@@ -162,12 +165,12 @@ bool renderSceneImage(const RunOptions& options, double after, engine::FramePixe
   return true;
 }
 
-int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
-  if (!extras.benchTarget.empty()) return runBench(options, extras.benchTarget, extras.gles);
+int runDesktop(const RunOptions& runOptions, const DesktopExtras& extras) {
+  if (!extras.benchTarget.empty()) return runBench(runOptions, extras.benchTarget, extras.gles);
   if (!extras.screenshotFile.empty()) {
     engine::FramePixels px;
     std::string error;
-    if (!renderSceneImage(options, extras.after, px, error, {.gles = extras.gles})) {
+    if (!renderSceneImage(runOptions, extras.after, px, error, {.gles = extras.gles})) {
       std::fprintf(stderr, "pawruins: %s\n", error.c_str());
       return 1;
     }
@@ -179,6 +182,8 @@ int runDesktop(const RunOptions& options, const DesktopExtras& extras) {
     return 0;
   }
 
+  SessionRecord record;
+  const RunOptions options = beginRecord(record, runOptions);
   std::string error;
   engine::WindowOptions wo;
   wo.gles = extras.gles;

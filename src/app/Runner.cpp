@@ -7,9 +7,11 @@
 #include <optional>
 
 #include "app/Autoplay.h"
+#include "app/ProblemReport.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "app/SessionJournal.h"
+#include "app/SessionRecord.h"
 #include "app/SessionResume.h"
 #include "effects/EffectTypes.h"
 #include "game_types.h"
@@ -54,7 +56,23 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   registerEffectStateHooks(*e);  // before any animator controller file is read
   if (!o.dataDir.empty())
     e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
+  if (o.device) o.device->applyTo(e->device());
   if (o.offline) e->device().setReachability(engine::Reachability::NotReachable);
+  if (!o.dataDir.empty()) {
+    // The settings panel's "Report a problem" writes the session's report into the data folder.
+    const auto hidden = ProblemReport::privateWords(eo.assetDir / "config" / "services.json");
+    e->device().setProblemReporter([engine = e.get(), dir = o.dataDir, hidden](std::string& answer) {
+      ProblemReport report;
+      engine->flushPrefs();
+      const ProblemReport::Live live{DeviceModel::of(engine->device()), engine->time().realTime()};
+      if (!ProblemReport::gather(dir, [engine] { return engine->prefs().list(); }, live, hidden, report, answer)) return false;
+      const auto file = ProblemReport::newPathIn(dir);
+      if (!report.write(file, answer)) return false;
+      answer = file.string();
+      engine::logInfo("problem report written: " + answer);
+      return true;
+    });
+  }
 #ifndef __ANDROID__
   // A computer is played with its keyboard until something else is used (headless too, so a
   // replay traces the same prompts in and out of the window).
@@ -83,7 +101,7 @@ bool startFirstScene(engine::Engine& e, const RunOptions& o, std::string& error)
   return e.loadSceneNow(first, error);
 }
 
-void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& o) {
+void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& o, const std::string& stamp) {
   if (o.dataDir.empty()) return;
   // The saved values as the run found them, before the first scene changed any.
   std::string error;
@@ -91,7 +109,27 @@ void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& repla
     engine::logWarning(error);
     return;
   }
+  // What else the run was started with, so a problem report can start it so again.
+  journal.writeComment("device " + DeviceModel::of(engine.device()).text());
+  if (o.bare) journal.writeComment("bare");
+  if (!o.autoplay.empty()) journal.writeComment("autoplay " + o.autoplay);
+  if (!stamp.empty()) journal.writeComment("started " + stamp);
   replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
+}
+
+RunOptions beginRecord(SessionRecord& record, const RunOptions& options) {
+  RunOptions o = options;
+  if (o.dataDir.empty()) return o;
+  std::string error;
+  if (!record.begin(o.dataDir, error)) {
+    engine::logWarning(error);
+    return o;
+  }
+  o.traceCapture = [&record, outer = options.traceCapture](const std::string& line) {
+    record.trace(line);
+    if (outer) outer(line);
+  };
+  return o;
 }
 
 void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& handlers, std::optional<Autoplay>& bot,
@@ -105,7 +143,8 @@ void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& han
 }
 
 int runHeadless(const RunOptions& options) {
-  RunOptions o = options;
+  SessionRecord record;
+  RunOptions o = beginRecord(record, options);
   std::string error;
   Replay replay;
   if (!o.replayFile.empty() && !replay.load(o.replayFile, error)) {
@@ -139,7 +178,7 @@ int runHeadless(const RunOptions& options) {
       std::fprintf(stderr, "pawruins: %s\n", error.c_str());
       return 1;
     }
-    beginJournal(journal, *engine, replay, o);
+    beginJournal(journal, *engine, replay, o, record.stamp());
     if (!startFirstScene(*engine, o, error)) {
       std::fprintf(stderr, "pawruins: %s\n", error.c_str());
       return 2;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "app/DeviceModel.h"
+
 namespace engine {
 class Engine;
 }
@@ -25,6 +27,8 @@ struct RunOptions {
   std::filesystem::path assetDir;
   std::filesystem::path generatedDir;
   bool offline = false;
+  // The device a replayed report's session ran on (else the runtime's own).
+  std::optional<DeviceModel> device;
   // The autoplay bot: empty = off, "complete" = follow each level's route, "fail" = its failure route.
   std::string autoplay;
   // Tests receive the trace lines here (in addition to stdout when `trace` is set).
@@ -47,12 +51,18 @@ bool startFirstScene(engine::Engine& engine, const RunOptions& options, std::str
 class Autoplay;
 class Replay;
 class SessionJournal;
+class SessionRecord;
 struct ReplayHandlers;
 // One frame of a headless run: the replay's actions due, the bot, the step, the journal's marks.
 void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& handlers, std::optional<Autoplay>& bot,
                SessionJournal& journal, double dt);
 // Starts the session journal in the data folder (none without one) and has it record every replay action.
-void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& options);
+// `stamp` ties it to the session's kept trace and log (SessionRecord).
+void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& options,
+                  const std::string& stamp = {});
+// Keeps the session's trace and log in the data folder (none without one): the returned options
+// send every trace line to `record` too.
+RunOptions beginRecord(SessionRecord& record, const RunOptions& options);
 
 // Runs the game without a window at a fixed frame time. Returns the process exit code.
 int runHeadless(const RunOptions& options);

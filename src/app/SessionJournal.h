@@ -44,6 +44,8 @@ class SessionJournal {
   bool begin(const std::filesystem::path& file, engine::Engine& engine, std::uint32_t seed, int fps,
              const std::string& scene, std::string& error);
   bool isOpen() const { return file_ != nullptr; }
+  // A `# TEXT` line: written right after begin(), it is part of the header.
+  void writeComment(const std::string& text) { writeLine("# " + text); }
 
   void recordInput(double realTime, const ReplayAction& action);
   // Once a frame: marks a level's start and its outcome, and a line `# at T` when a second of

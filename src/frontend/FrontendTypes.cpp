@@ -6,6 +6,7 @@
 #include "frontend/MainMenuController.h"
 #include "frontend/ModeSelection.h"
 #include "frontend/PanelToggle.h"
+#include "frontend/ReportProblem.h"
 #include "frontend/Splash.h"
 #include "frontend/UpgradePlayerStat.h"
 #include "frontend/VehicleSelection.h"
@@ -27,4 +28,5 @@ void registerFrontendTypes(engine::TypeRegistry& registry) {
   registry.add<playerStoreManager>("playerStoreManager");
   registry.add<swipe>("swipe");
   registry.add<PanelToggle>("PanelToggle");
+  registry.add<ReportProblem>("ReportProblem");
 }

@@ -27,4 +27,12 @@ void Device::vibrate() {
   if (onEvent) onEvent("vibrate", "");
 }
 
+bool Device::writeProblemReport(std::string& answer) {
+  if (!reporter_) {
+    answer = "problem reports cannot be written in this run (it has no data folder)";
+    return false;
+  }
+  return reporter_(answer);
+}
+
 }  // namespace engine

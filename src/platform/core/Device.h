@@ -36,12 +36,18 @@ class Device {
   void vibrate();
   int vibrations() const { return vibrations_; }
 
+  // A problem report of the session, written into the data folder by the writer the app
+  // installs: true with the file's path in `answer`, false with why it could not be.
+  bool writeProblemReport(std::string& answer);
+  void setProblemReporter(std::function<bool(std::string&)> writer) { reporter_ = std::move(writer); }
+
   // Observers for the trace (`url`, `vibrate`, `quit`).
   std::function<void(const std::string& kind, const std::string& details)> onEvent;
 
  private:
   bool quitRequested_ = false;
   std::function<bool(const std::string&)> opener_;
+  std::function<bool(std::string&)> reporter_;
   Reachability reach_ = Reachability::LocalNetwork;
   bool keepScreenOn_ = false;
   Vec2 screen_{1280, 720};
