@@ -262,10 +262,11 @@ bool ProblemReport::read(const fs::path& file, ProblemReport& out, std::string& 
     asComments = name != "journal";
     sectionLine = n;
   }
+  // n is one past the last line now.
   if (current && current->lines.size() < expected)
-    return fail(n, "the report ends inside its " + currentName + " section (begun at line " + std::to_string(sectionLine) + "), after " +
+    return fail(n - 1, "the report ends inside its " + currentName + " section (begun at line " + std::to_string(sectionLine) + "), after " +
                        std::to_string(current->lines.size()) + " of its " + std::to_string(expected) + " lines: it was cut short");
-  if (!ended) return fail(n, "the report ends without its last line \"" + std::string(kLastLine) + "\": it was cut short");
+  if (!ended) return fail(n - 1, "the report ends without its last line \"" + std::string(kLastLine) + "\": it was cut short");
   if (!out.journal.lines.empty() && out.journal.lines.front() != SessionJournal::kFirstLine)
     return fail(out.journalLine, std::string("its journal section does not begin with \"") + SessionJournal::kFirstLine + "\"");
   return true;

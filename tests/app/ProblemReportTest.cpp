@@ -1,0 +1,230 @@
+// A problem report: written after a session (by `pawruins report` and by the settings panel's
+// entry) it plays again to the same scene, pref and analytics trace lines, in a scratch folder
+// that leaves the player's saves alone; a report cut short or of another kind is refused.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/ProblemReport.h"
+#include "app/ReportCommand.h"
+#include "app/ReportReplay.h"
+#include "app/Runner.h"
+#include "app/SessionJournal.h"
+#include "platform/prefs/PrefsStore.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool kept(const std::string& line) {
+  for (const char* kind : {"] scene ", "] pref ", "] analytics "})
+    if (line.find(kind) != std::string::npos) return true;
+  return false;
+}
+
+struct Folder {
+  fs::path dir;
+  explicit Folder(const std::string& name) : dir(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  ~Folder() { fs::remove_all(dir); }
+};
+
+// The session: progress saved before it (so the saved values it starts from matter: Cash 40
+// becomes 140), level 2 completed, Next, then a report from the settings panel in level 3.
+RunOptions playSession(const fs::path& data, std::vector<std::string>& lines) {
+  {
+    auto store = engine::PrefsStore::open(data, [](const std::string&) {});
+    store->setInt("Cash", 40);
+    store->setInt("Level_Number", 2);
+    store->setInt("RateUsDone", 1);
+    store->setFloat("G_Music", -12.25f);
+    store->commit();
+  }
+  std::ofstream(data / "input.replay") << "0.2 call gameManager.Retry\n"
+                                          "5.0 call gameManager.OnLevelComplete\n"
+                                          "8.0 click /Dialogs/CompleteDialog/NextButton\n"
+                                          "11.0 call SoundsManager.SettingsPanel\n"
+                                          "11.5 click /PersistentControllers/Settings/ReportButton\n";
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.dataDir = data;
+  o.replayFile = (data / "input.replay").string();
+  o.runFor = 13;
+  o.traceCapture = [&lines](const std::string& l) { lines.push_back(l); };
+  return o;
+}
+
+std::vector<std::string> comparedLines(const std::vector<std::string>& trace, double upTo) {
+  std::vector<std::string> out;
+  for (const auto& l : trace)
+    if (kept(l) && std::stod(l.substr(3)) <= upTo + 1e-9) out.push_back(l);
+  return out;
+}
+
+int replay(const fs::path& report, std::vector<std::string>& lines, std::string& said) {
+  RunOptions r;
+  r.replayFile = report.string();
+  r.traceCapture = [&lines](const std::string& l) { lines.push_back(l); };
+  testing::internal::CaptureStdout();
+  testing::internal::CaptureStderr();
+  const int code = runReportReplay(r, runHeadless);
+  said = testing::internal::GetCapturedStdout();
+  said += testing::internal::GetCapturedStderr();
+  return code;
+}
+
+}  // namespace
+
+TEST(ProblemReport, AReportWrittenAfterASessionReplaysToTheSameSceneAndPrefAndAnalyticsLines) {
+  Folder f("pawruins-report");
+  std::vector<std::string> session;
+  ASSERT_EQ(runHeadless(playSession(f.dir, session)), 0);
+  auto has = [&](const std::string& part) {
+    for (const auto& l : session)
+      if (l.find(part) != std::string::npos) return true;
+    return false;
+  };
+  ASSERT_TRUE(has("pref Cash=140")) << "the session should have started from the saved 40 coins";
+  ASSERT_TRUE(has("analytics custom Level Number=2 Status=Completed"));
+
+  // The settings panel's entry wrote one into the data folder and said so on the panel.
+  std::vector<fs::path> fromPanel;
+  for (const auto& e : fs::directory_iterator(f.dir))
+    if (e.path().filename().string().rfind("report-", 0) == 0) fromPanel.push_back(e.path());
+  ASSERT_EQ(fromPanel.size(), 1u);
+  EXPECT_TRUE(has("ui text /PersistentControllers/Settings/ReportAnswer \"Report saved as " + fromPanel[0].filename().string()));
+
+  // And the command, after the session ended.
+  const fs::path file = f.dir / "after.txt";
+  std::ostringstream out, err;
+  ASSERT_EQ(runReportCommand(f.dir, defaultAssetDir(), file.string(), out, err), 0) << err.str();
+  EXPECT_NE(out.str().find(file.string()), std::string::npos) << out.str();
+
+  const std::string text = readAll(file);
+  EXPECT_EQ(text.rfind(std::string(ProblemReport::kFirstLine) + "\n# It holds the last session's journal", 0), 0u) << text.substr(0, 300);
+  for (const char* part : {"# seed 1\n", "# device screen 1280x720 reachability offline insets 0 0 0 0\n", "# section journal ",
+                           "# pref G_Music float -12.25\n", "# section trace ", "# section log ", "# section prefs ",
+                           "# Cash int 140\n", "problem report written: <data folder>/report-"})
+    EXPECT_NE(text.find(part), std::string::npos) << part;
+  // Nothing of the computer's folders, nor the services' ids.
+  EXPECT_EQ(text.find(f.dir.string()), std::string::npos);
+  const auto ids = ProblemReport::privateWords(defaultAssetDir() / "config" / "services.json");
+  ASSERT_FALSE(ids.empty());
+  for (const auto& id : ids) EXPECT_EQ(text.find(id), std::string::npos) << id;
+
+  const std::string prefsBefore = readAll(f.dir / "prefs.db"), journalBefore = readAll(SessionJournal::pathIn(f.dir));
+  struct Case {
+    const char* name;
+    fs::path report;
+    double upTo;  // the session's time when it was written
+  };
+  const Case cases[] = {{"from the command", file, 13.0}, {"from the settings panel", fromPanel[0], 11.5}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> again;
+    std::string said;
+    EXPECT_EQ(replay(c.report, again, said), 0) << said;
+    EXPECT_NE(said.find("the session played the same"), std::string::npos) << said;
+    const auto expected = comparedLines(session, c.upTo);
+    ASSERT_GT(expected.size(), 10u);
+    EXPECT_EQ(comparedLines(again, c.upTo), expected);
+  }
+  // The player's own saves and journal were never touched.
+  EXPECT_EQ(readAll(f.dir / "prefs.db"), prefsBefore);
+  EXPECT_EQ(readAll(SessionJournal::pathIn(f.dir)), journalBefore);
+}
+
+TEST(ProblemReport, ATruncatedOrForeignReportIsRefusedWithWhatWasWrongAndWhere) {
+  Folder f("pawruins-report-bad");
+  std::vector<std::string> session;
+  RunOptions o = playSession(f.dir, session);
+  o.runFor = 6;
+  ASSERT_EQ(runHeadless(o), 0);
+  const fs::path good = f.dir / "good.txt";
+  std::ostringstream out, err;
+  ASSERT_EQ(runReportCommand(f.dir, defaultAssetDir(), good.string(), out, err), 0) << err.str();
+  const std::string text = readAll(good);
+  std::vector<std::string> lines;
+  {
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+  }
+  auto lineOf = [&](const std::string& start) {
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (lines[k].rfind(start, 0) == 0) return int(k + 1);
+    return 0;
+  };
+  auto joined = [&](std::size_t count) {
+    std::string s;
+    for (std::size_t k = 0; k < count && k < lines.size(); ++k) s += lines[k] + "\n";
+    return s;
+  };
+  auto swapped = [&](const std::string& from, const std::string& to) {
+    std::string s = text;
+    s.replace(s.find(from), from.size(), to);
+    return s;
+  };
+  const int traceAt = lineOf("# section trace "), logAt = lineOf("# section log ");
+  const int journalVersion = lineOf("# section journal ") + 2;
+  ASSERT_GT(traceAt, 0);
+  ASSERT_GT(logAt, traceAt + 5);
+
+  struct Case {
+    const char* name;
+    std::string report;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"cut in its trace", joined(std::size_t(traceAt + 4)),
+       ":" + std::to_string(traceAt + 4) + ": the report ends inside its trace section (begun at line " + std::to_string(traceAt) + "), after 4 of its"},
+      {"without its last line", joined(lines.size() - 1), ":" + std::to_string(lines.size() - 1) + ": the report ends without its last line \"# end of report\": it was cut short"},
+      {"another format", swapped("# pawruins problem report 1", "# pawruins problem report 7"), ":1: a problem report of another format"},
+      {"not a report at all", "# pawruins problem report\nsomething\n", ":1: a problem report of another format"},
+      {"another version", swapped("\n# version ", "\n# version 0.0.1-old"), ":7: the report was written by version 0.0.1-old"},
+      {"its session of another version", swapped("\n# pawruins journal 1\n# version ", "\n# pawruins journal 1\n# version 0.0.1-old"),
+       ":" + std::to_string(journalVersion) + ": the session was played by version 0.0.1-old"},
+      {"a file it may not carry", swapped("# end of report", "# section file ../prefs.db 1\n# x\n# end of report"),
+       ":" + std::to_string(lines.size()) + ": a file section for \"../prefs.db\"; a report carries only ads.json and remote_config.json"},
+      {"an unknown section", swapped("# end of report", "# section photos 0\n# end of report"), ":" + std::to_string(lines.size()) + ": unknown section \"photos\""},
+      {"a trace line that is not a comment", swapped("\n# [t=0.000] scene ", "\n[t=0.000] scene "),
+       ":" + std::to_string(traceAt + 1) + ": line 1 of the trace section does not begin with \"# \""},
+      {"no journal", "# pawruins problem report 1\n# version x\n# section journal 0\n# end of report\n", ": the report holds no journal"},
+  };
+  const fs::path bad = f.dir / "bad.txt";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(bad, std::ios::trunc | std::ios::binary) << c.report;
+    std::vector<std::string> trace;
+    std::string said;
+    EXPECT_EQ(replay(bad, trace, said), 2);
+    EXPECT_NE(said.find(bad.string() + c.message), std::string::npos) << said;
+    EXPECT_TRUE(trace.empty()) << "a refused report plays nothing";
+  }
+
+  // The command: no session in a folder, and a file it cannot write.
+  Folder empty("pawruins-report-none");
+  std::ostringstream out2, err2;
+  EXPECT_EQ(runReportCommand(empty.dir, defaultAssetDir(), "", out2, err2), 1);
+  EXPECT_NE(err2.str().find("no session to report in " + empty.dir.string()), std::string::npos) << err2.str();
+  EXPECT_TRUE(fs::is_empty(empty.dir)) << "nothing is made where there is no session";
+  const fs::path unwritable = f.dir / "no-such-folder" / "r.txt";
+  std::ostringstream out3, err3;
+  EXPECT_EQ(runReportCommand(f.dir, defaultAssetDir(), unwritable.string(), out3, err3), 1);
+  EXPECT_NE(err3.str().find("cannot write " + unwritable.string() + " ("), std::string::npos) << err3.str();
+}
