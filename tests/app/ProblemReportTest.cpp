@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include "app/ProblemReport.h"
@@ -16,7 +17,12 @@
 #include "app/ReportReplay.h"
 #include "app/Runner.h"
 #include "app/SessionJournal.h"
+#include "app/SessionRecord.h"
+#include "audio/SoundsManager.h"
+#include "platform/core/Engine.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/prefs/PrefsStore.h"
+#include "platform/ui/Widgets.h"
 
 namespace fs = std::filesystem;
 
@@ -227,4 +233,74 @@ TEST(ProblemReport, ATruncatedOrForeignReportIsRefusedWithWhatWasWrongAndWhere) 
   std::ostringstream out3, err3;
   EXPECT_EQ(runReportCommand(f.dir, defaultAssetDir(), unwritable.string(), out3, err3), 1);
   EXPECT_NE(err3.str().find("cannot write " + unwritable.string() + " ("), std::string::npos) << err3.str();
+}
+
+TEST(ProblemReport, TheSettingsPanelsEntryIsReachedWithTheKeyboardAndSaysWhereTheReportWentOrWhyNot) {
+  Folder f("pawruins-report-keys");
+  {
+    // A returning player: no privacy or notice dialog over the menu.
+    auto store = engine::PrefsStore::open(f.dir, [](const std::string&) {});
+    for (const char* key : {"Privacy", "Consent", "RateUsDone"}) store->setInt(key, 1);
+    store->commit();
+  }
+  RunOptions base;
+  base.scene = "02_MainMenu";
+  base.dataDir = f.dir;
+  SessionRecord record;
+  const RunOptions o = beginRecord(record, base);
+  std::string error;
+  auto e = createGameEngine(o, error);
+  ASSERT_TRUE(e) << error;
+  ASSERT_TRUE(startFirstScene(*e, o, error)) << error;
+  auto frames = [&](int n) {
+    for (int k = 0; k < n; ++k) e->frame(1.0 / 60);
+  };
+  frames(30);
+  ASSERT_TRUE(SoundsManager::instance.get());
+  SoundsManager::instance.get()->SettingsPanel();
+  frames(2);
+
+  engine::DesktopInput input;
+  input.setWindow(engine::CanvasMapping(1280, 720), 1.0f);
+  engine::WindowRequests requests;
+  auto key = [&](SDL_Keycode k) {
+    SDL_Event ev{};
+    ev.type = SDL_KEYDOWN;
+    ev.key.keysym.sym = k;
+    input.handle(ev, *e, requests);
+    ev.type = SDL_KEYUP;
+    input.handle(ev, *e, requests);
+    frames(1);
+  };
+  auto focusedName = [&] { return input.focusedWidget() ? input.focusedWidget()->object().name : std::string("nothing"); };
+  std::vector<std::string> visited;
+  for (int k = 0; k < 12 && focusedName() != "ReportButton"; ++k) {
+    key(SDLK_TAB);
+    visited.push_back(focusedName());
+  }
+  ASSERT_EQ(focusedName(), "ReportButton") << "Tab went through: " << testing::PrintToString(visited);
+  auto* answerObject = e->findObject("/PersistentControllers/Settings/ReportAnswer");
+  ASSERT_TRUE(answerObject);
+  auto* answer = answerObject->getComponent<engine::Text>();
+  ASSERT_TRUE(answer);
+  // The device as it is when the report is written: a small phone.
+  e->device().setScreenSize({800, 480});
+  EXPECT_EQ(answer->text, "");
+
+  key(SDLK_RETURN);
+  std::vector<fs::path> written;
+  for (const auto& entry : fs::directory_iterator(f.dir))
+    if (entry.path().filename().string().rfind("report-", 0) == 0) written.push_back(entry.path());
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_EQ(answer->text, "Report saved as " + written[0].filename().string() + "\nin " + f.dir.string());
+  ProblemReport report;
+  ASSERT_TRUE(ProblemReport::read(written[0], report, error)) << error;
+  EXPECT_EQ(report.device.screen, engine::Vec2(800, 480));
+  EXPECT_NE(readAll(written[0]).find("ui show /PersistentControllers/Settings"), std::string::npos) << "the session's trace so far";
+
+  // With the session's files gone there is nothing to report, and the panel says so.
+  fs::remove(f.dir / SessionRecord::kLogFile);
+  fs::remove(SessionJournal::pathIn(f.dir));
+  key(SDLK_RETURN);
+  EXPECT_EQ(answer->text.rfind("No report: no session to report in " + f.dir.string(), 0), 0u) << answer->text;
 }
