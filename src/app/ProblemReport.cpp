@@ -114,6 +114,8 @@ bool ProblemReport::gather(const fs::path& dataDir, const std::function<std::vec
     return lines;
   };
   out.trace.lines = scrub(SessionRecord::readKept(dataDir / SessionRecord::kTraceFile, out.trace.cut));
+  // A resumed session's trace begins at the resume: its journal still plays from the start.
+  if (!out.trace.lines.empty() && !startsWith(out.trace.lines.front(), "[t=0.000] ")) out.trace.cut = true;
   out.log.lines = scrub(SessionRecord::readKept(logFile, out.log.cut));
   for (const auto& p : prefsNow())
     out.prefs.lines.push_back(p.key + (p.type == engine::PrefType::Int ? " int " : " float ") +

@@ -21,7 +21,8 @@
 //   # device screen 1280x720 reachability online insets 0 0 0 0
 //   # session time 12.5
 //   # section journal 40        (then the journal's lines as they are)
-//   # section trace 120 cut     (each line "# " + the trace's; "cut": older lines were dropped)
+//   # section trace 120 cut     (each line "# " + the trace's; "cut": it lacks the session's
+//                               first lines, dropped for room or before a resume)
 //   # section log 3
 //   # section prefs 12          (# KEY int|float VALUE)
 //   # section file ads.json 5   (a settings file of the data folder, line by line)

@@ -186,6 +186,13 @@ int runReportReplay(const RunOptions& options, const std::function<int(const Run
       return 3;
     }
   }
+  // Past the report's lines the replay may go on only in the frame the report was written in.
+  const std::size_t beyond = from + expected.size();
+  if (beyond < played.size() && std::strtod(played[beyond].c_str() + 3, nullptr) < report.sessionTime - 0.001) {
+    std::fprintf(stderr, "pawruins: the replay has a scene, pref or analytics line the report lacks, before the report's end at %.3f s: \"%s\"\n",
+                 report.sessionTime, played[beyond].c_str());
+    return 3;
+  }
   std::printf("pawruins: the session played the same: its %zu scene, pref and analytics lines came again, in order and at the same times\n",
               expected.size());
   return 0;

@@ -101,6 +101,13 @@ bool startFirstScene(engine::Engine& e, const RunOptions& o, std::string& error)
   return e.loadSceneNow(first, error);
 }
 
+void writeRunHeader(SessionJournal& journal, engine::Engine& engine, const RunOptions& o, const std::string& stamp) {
+  journal.writeComment("device " + DeviceModel::of(engine.device()).text());
+  if (o.bare) journal.writeComment("bare");
+  if (!o.autoplay.empty()) journal.writeComment("autoplay " + o.autoplay);
+  if (!stamp.empty()) journal.writeComment("started " + stamp);
+}
+
 void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& o, const std::string& stamp) {
   if (o.dataDir.empty()) return;
   // The saved values as the run found them, before the first scene changed any.
@@ -109,11 +116,7 @@ void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& repla
     engine::logWarning(error);
     return;
   }
-  // What else the run was started with, so a problem report can start it so again.
-  journal.writeComment("device " + DeviceModel::of(engine.device()).text());
-  if (o.bare) journal.writeComment("bare");
-  if (!o.autoplay.empty()) journal.writeComment("autoplay " + o.autoplay);
-  if (!stamp.empty()) journal.writeComment("started " + stamp);
+  writeRunHeader(journal, engine, o, stamp);
   replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
 }
 

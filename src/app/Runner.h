@@ -56,6 +56,9 @@ struct ReplayHandlers;
 // One frame of a headless run: the replay's actions due, the bot, the step, the journal's marks.
 void playFrame(engine::Engine& engine, Replay& replay, const ReplayHandlers& handlers, std::optional<Autoplay>& bot,
                SessionJournal& journal, double dt);
+// What else a run was started with, as `#` lines right after the journal's own header, so a
+// problem report can start it so again: the device, --bare, the bot, and the session's stamp.
+void writeRunHeader(SessionJournal& journal, engine::Engine& engine, const RunOptions& options, const std::string& stamp);
 // Starts the session journal in the data folder (none without one) and has it record every replay action.
 // `stamp` ties it to the session's kept trace and log (SessionRecord).
 void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& options,

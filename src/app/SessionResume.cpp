@@ -130,6 +130,7 @@ std::unique_ptr<engine::Engine> resumeSession(RunOptions& o, SessionJournal& jou
   fs::path again = path;
   again += ".again";
   if (!journal.begin(again, *e, o.seed, o.fps, o.scene, why)) return message = why, nullptr;
+  writeRunHeader(journal, *e, o, {});
   inputs.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
@@ -162,7 +163,11 @@ std::unique_ptr<engine::Engine> resumeSession(RunOptions& o, SessionJournal& jou
   e->trace().setEnabled(o.trace);
   if (o.traceCapture) e->trace().setCapture(o.traceCapture);
   e->trace().emit("resume", j->level + ", paused");
-  if (auto* gm = gameManager::instance.get()) gm->Pause();
+  if (auto* gm = gameManager::instance.get()) {
+    gm->Pause();
+    // As an input, so the journal played from its start (a problem report) pauses here too.
+    journal.recordInput(e->time().realTime(), ReplayAction{e->time().realTime(), 0, "call", {"gameManager.Pause"}});
+  }
   std::printf("pawruins: resumed %s, paused\n", j->level.c_str());
   return e;
 }

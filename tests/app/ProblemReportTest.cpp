@@ -1,6 +1,7 @@
 // A problem report: written after a session (by `pawruins report` and by the settings panel's
 // entry) it plays again to the same scene, pref and analytics trace lines, in a scratch folder
-// that leaves the player's saves alone; a report cut short or of another kind is refused.
+// that leaves the player's saves alone; a report cut short or of another kind is refused, and
+// one whose session plays otherwise names the first line that differs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,8 @@
 #include <vector>
 
 #include <SDL.h>
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "app/ProblemReport.h"
@@ -156,7 +159,7 @@ TEST(ProblemReport, AReportWrittenAfterASessionReplaysToTheSameSceneAndPrefAndAn
   EXPECT_EQ(readAll(SessionJournal::pathIn(f.dir)), journalBefore);
 }
 
-TEST(ProblemReport, ATruncatedOrForeignReportIsRefusedWithWhatWasWrongAndWhere) {
+TEST(ProblemReport, ATruncatedOrForeignReportIsRefusedWithWhereAndOneThatPlaysOtherwiseIsNamed) {
   Folder f("pawruins-report-bad");
   std::vector<std::string> session;
   RunOptions o = playSession(f.dir, session);
@@ -221,6 +224,36 @@ TEST(ProblemReport, ATruncatedOrForeignReportIsRefusedWithWhatWasWrongAndWhere) 
     EXPECT_EQ(replay(bad, trace, said), 2);
     EXPECT_NE(said.find(bad.string() + c.message), std::string::npos) << said;
     EXPECT_TRUE(trace.empty()) << "a refused report plays nothing";
+  }
+
+  // A report whose session plays otherwise: a saved value changed, or a report left out.
+  std::string changedLine, droppedLine;
+  std::size_t lastCompared = 0;
+  for (std::size_t k = std::size_t(traceAt); k < std::size_t(logAt - 1); ++k) {
+    if (changedLine.empty() && lines[k].find("] pref ") != std::string::npos) changedLine = lines[k];
+    if (kept(lines[k])) lastCompared = k;
+  }
+  ASSERT_FALSE(changedLine.empty());
+  droppedLine = lines[lastCompared].substr(2);
+  std::string dropped;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (k == lastCompared) continue;
+    const bool count = int(k + 1) == traceAt;
+    dropped += count ? "# section trace " + std::to_string(logAt - traceAt - 2) : lines[k];
+    dropped += "\n";
+  }
+  const Case otherwise[] = {
+      {"a saved value changed", swapped(changedLine, changedLine + "9"),
+       "the report has \"" + changedLine.substr(2) + "9\", the replay \"" + changedLine.substr(2) + "\""},
+      {"a report left out", dropped, "the replay has a scene, pref or analytics line the report lacks, before the report's end at 6.000 s: \"" + droppedLine + "\""},
+  };
+  for (const auto& c : otherwise) {
+    SCOPED_TRACE(c.name);
+    std::ofstream(bad, std::ios::trunc | std::ios::binary) << c.report;
+    std::vector<std::string> trace;
+    std::string said;
+    EXPECT_EQ(replay(bad, trace, said), 3);
+    EXPECT_NE(said.find(c.message), std::string::npos) << said;
   }
 
   // The command: no session in a folder, and a file it cannot write.
@@ -303,4 +336,64 @@ TEST(ProblemReport, TheSettingsPanelsEntryIsReachedWithTheKeyboardAndSaysWhereTh
   fs::remove(SessionJournal::pathIn(f.dir));
   key(SDLK_RETURN);
   EXPECT_EQ(answer->text.rfind("No report: no session to report in " + f.dir.string(), 0), 0u) << answer->text;
+}
+
+TEST(ProblemReport, ASessionResumedAfterAKillReplaysFromItsStartToTheSameLinesAfterTheResume) {
+  Folder f("pawruins-report-resumed");
+  {
+    auto store = engine::PrefsStore::open(f.dir, [](const std::string&) {});
+    store->setInt("Cash", 40);
+    store->commit();
+  }
+  // Level 3 is timed: paused by the resume at 8 s, played on at 11 s, it fails when its clock runs out.
+  std::ofstream(f.dir / "input.replay") << "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n"
+                                            "4 key-down W\n6 key-up W\n8 pref-set RateUsDone 1\n11 call gameManager.Resume\n";
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.dataDir = f.dir;
+  o.replayFile = (f.dir / "input.replay").string();
+  o.runFor = 45;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    RunOptions k = o;
+    k.traceCapture = [](const std::string& line) {
+      if (std::strtod(line.c_str() + 3, nullptr) >= 8) ::raise(SIGKILL);
+    };
+    runHeadless(k);
+    ::_exit(3);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  RunOptions r = o;
+  r.resume = true;
+  std::vector<std::string> resumed;
+  r.traceCapture = [&resumed](const std::string& l) { resumed.push_back(l); };
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(runHeadless(r), 0);
+  testing::internal::GetCapturedStdout();
+  ASSERT_FALSE(resumed.empty());
+  ASSERT_NE(resumed.front().find("resume level 3"), std::string::npos) << resumed.front();
+
+  const fs::path file = f.dir / "resumed.txt";
+  std::ostringstream out, err;
+  ASSERT_EQ(runReportCommand(f.dir, defaultAssetDir(), file.string(), out, err), 0) << err.str();
+  EXPECT_NE(readAll(file).find("# section trace "), std::string::npos);
+  std::vector<std::string> again;
+  std::string said;
+  EXPECT_EQ(replay(file, again, said), 0) << said;
+  EXPECT_NE(said.find("the session played the same"), std::string::npos) << said;
+  // From the start, and after the resume the same lines as the resumed session: the level's
+  // failure included.
+  const auto after = comparedLines(resumed, 45);
+  ASSERT_FALSE(after.empty());
+  bool failed = false;
+  for (const auto& l : after) failed = failed || l.find("Status=Failed") != std::string::npos || l.find("progression Fail") != std::string::npos;
+  EXPECT_TRUE(failed) << testing::PrintToString(after);
+  const auto all = comparedLines(again, 45);
+  ASSERT_GE(all.size(), after.size());
+  EXPECT_EQ(std::vector<std::string>(all.end() - std::ptrdiff_t(after.size()), all.end()), after);
 }
