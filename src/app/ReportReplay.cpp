@@ -170,6 +170,11 @@ int runReportReplay(const RunOptions& options, const std::function<int(const Run
               o.scene.empty() ? "the first scene" : o.scene.c_str());
   const int code = run(o);
   if (code != 0) return code;
+  if (!o.headless) {
+    // The window steps at the time its frames took, so its trace times are its own.
+    std::printf("pawruins: played in the window; --headless plays it at the session's own frame times and checks its trace against the report's\n");
+    return 0;
+  }
 
   std::vector<std::string> expected;
   for (const auto& line : report.trace.lines)
