@@ -43,6 +43,7 @@ std::unique_ptr<engine::Engine> makeEngine(const std::filesystem::path& assetDir
   auto e = std::make_unique<engine::Engine>(options);
   registerEngineTypes(e->types());
   registerGameTypes(e->types());
+  registerGameSections(*e);
   return e;
 }
 

@@ -6,6 +6,7 @@
 #include "effects/EffectTypes.h"
 #include "frontend/FrontendTypes.h"
 #include "gameplay/GameplayTypes.h"
+#include "levels/LevelSources.h"
 #include "levels/LevelTypes.h"
 #include "platform/core/Reflection.h"
 #include "services/ServiceTypes.h"
@@ -23,3 +24,5 @@ void registerGameTypes(engine::TypeRegistry& registry) {
   registerCameraTypes(registry);
   registerEffectTypes(registry);
 }
+
+void registerGameSections(engine::Engine& engine) { levels::registerLevelSources(engine); }

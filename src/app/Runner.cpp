@@ -53,6 +53,7 @@ std::unique_ptr<engine::Engine> createGameEngine(const RunOptions& o, std::strin
   if (o.traceCapture) e->trace().setCapture(o.traceCapture);
   registerEngineTypes(e->types());
   registerGameTypes(e->types());
+  registerGameSections(*e);
   registerEffectStateHooks(*e);  // before any animator controller file is read
   if (!o.dataDir.empty())
     e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
@@ -211,6 +212,7 @@ int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::pa
   engine::Engine e(eo);
   registerEngineTypes(e.types());
   registerGameTypes(e.types());
+  registerGameSections(e);
   registerEffectStateHooks(e);  // controller files name them
   std::vector<std::string> errors;
   std::string err;
@@ -244,7 +246,21 @@ int checkAssets(const std::filesystem::path& assetDir, const std::filesystem::pa
   };
   each(assetDir / "scenes", true);
   each(assetDir / "prefabs", false);
-  each(assetDir / "levels", false);
+  // Level files are read through the scene that names their list; one that no scene read is
+  // never played.
+  {
+    std::error_code ec;
+    std::vector<fs::path> paths;
+    for (fs::recursive_directory_iterator it(assetDir / "levels", ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && it->path().extension() == ".json") paths.push_back(it->path());
+    std::sort(paths.begin(), paths.end());
+    for (auto& p : paths) {
+      ++files;
+      const std::string rel = p.lexically_relative(assetDir).generic_string();
+      if (!e.assets().jsonRead(rel))
+        errors.push_back(displayName + "/" + rel + ": no scene reads it (a level is played when the level list names it)");
+    }
+  }
   for (auto& line : errors) std::fprintf(stderr, "%s\n", line.c_str());
   if (!errors.empty()) {
     std::fprintf(stderr, "check-assets: %zu error(s) in %s\n", errors.size(), assetDir.string().c_str());

@@ -1,5 +1,5 @@
 #pragma once
-// The collision layers of the game's scenes (assets/levels/generate.py writes the same numbers).
+// The collision layers of the game's scenes (the level files in assets/levels/ use the same numbers).
 // The cat's capsule has a layer of its own so hazard volumes can listen to it alone; the cat's
 // rat sense is on another, so nothing that listens for the cat hears it twice.
 namespace GameLayers {

@@ -18,9 +18,6 @@
 // outcomes with their ad breaks, coins, saved progress, the exits and the instruction bar.
 class gameManager : public engine::Behaviour {
  public:
-  // The level index of the last level; the scene holds exactly this many plus one records.
-  static constexpr int kLastLevelIndex = 14;
-
   // Dialogs by index.
   enum DialogIndex { PauseDialog = 0, CompleteDialog = 1, LastLevelDialog = 2, FailedDialog = 3, ReviveDialog = 4, AdNoticeDialog = 5 };
 

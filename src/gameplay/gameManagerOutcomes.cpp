@@ -50,7 +50,8 @@ engine::Sequence gameManager::MissionCompleted() {
   engine().time().setTimeScale(1);
   OnTotalCoinsCount();
   co_await engine::wait(0.25);
-  if (LevelNumber >= kLastLevelIndex) {
+  // The last level is the last record: the level list decides how many there are.
+  if (LevelNumber >= int(AllLevelsData.size()) - 1) {
     savedAdvance_ = progress::markFinished(engine().prefs(), LevelNumber);
     showDialog(LastLevelDialog, true);
     IsLastLevel = true;

@@ -1,10 +1,9 @@
 #include "levels/LevelHandler.h"
 
 #include "base/SceneGuards.h"
-#include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 #include "levels/SceneSwitches.h"
 #include "platform/tween/TweenSystem.h"
-#include "platform/ui/InputPrompt.h"
 
 namespace {
 void scaleJumpButton(LevelHandler& h, float to, float seconds) {
@@ -18,24 +17,16 @@ void LevelHandler::onStart() {
   instance = this;
   switch (levelnumber) {
     case Level::Tutorial3:
-      gameplay::setObjective("Walk on pipe to cross the gap", "LevelHandler");
+      levels::writeObjective(*this, "LevelHandler");
       base::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     case Level::Tutorial2:
-      gameplay::setObjective(engine::DevicePrompt{.Touch = "Climb Obstacles by jumping",
-                            .Mouse = "Climb Obstacles by jumping: press Space",
-                            .Keyboard = "Climb Obstacles by jumping: press Space",
-                            .Gamepad = "Climb Obstacles by jumping: press A"},
-                           "LevelHandler");
+      levels::writeObjective(*this, "LevelHandler");
       scaleJumpButton(*this, 0.0f, 0.1f);
       startSequence(Delay());
       break;
     case Level::Tutorial1:
-      gameplay::setObjective(engine::DevicePrompt{.Touch = "Reach the destination using joystick",
-                            .Mouse = "Reach the destination: move with W A S D or the arrow keys",
-                            .Keyboard = "Reach the destination: move with W A S D or the arrow keys",
-                            .Gamepad = "Reach the destination: move with the left stick"},
-                           "LevelHandler");
+      levels::writeObjective(*this, "LevelHandler");
       base::off(JumpButton, "LevelHandler", "JumpButton");
       break;
     default:

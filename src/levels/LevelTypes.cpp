@@ -9,6 +9,7 @@
 #include "levels/LevelHandler.h"
 #include "levels/LevelHandler11.h"
 #include "levels/LevelMarkers.h"
+#include "levels/LevelTexts.h"
 #include "levels/ObjectHandlingL1.h"
 #include "levels/ObjectHandlingL10.h"
 #include "levels/ObjectHandlingL2.h"
@@ -24,6 +25,7 @@
 
 void registerLevelTypes(engine::TypeRegistry& registry) {
   registry.add<LevelHandler>("LevelHandler");
+  registry.add<LevelTexts>("LevelTexts");
   registry.add<ObjectHandlingL1>("ObjectHandlingL1");
   registry.add<ObjectHandlingL2>("ObjectHandlingL2");
   registry.add<ObjectHandlingL3>("ObjectHandlingL3");

@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL10";
@@ -10,9 +11,8 @@ constexpr const char* kWho = "ObjectHandlingL10";
 void ObjectHandlingL10::onStart() {
   instance = this;
   gameplay::hud(false, kWho);
-  gameplay::setCutsceneInstruction(
-      "Drones Are Patroling This Area. Find Your Way To Destination Without Being Detected.", kWho);
-  gameplay::setObjective("Safely Reach The Destination By Following Indications", kWho);
+  levels::writeCutsceneLine(*this, kWho);
+  levels::writeObjective(*this, kWho);
   base::off(PlayerCam, kWho, "PlayerCam");
   base::setControlsAlpha(PlayerControls, 0.0f, kWho, "PlayerControls");  // stays active
   base::on(StartCutSceneCams, kWho, "StartCutSceneCams");

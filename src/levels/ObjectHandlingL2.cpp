@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 
 using gameplay::Controller;
 
@@ -19,9 +20,8 @@ void ObjectHandlingL2::onStart() {
   base::on(StartSceneCams, kWho, "StartSceneCams");
   base::on(DummyCat2, kWho, "DummyCat2");
   base::play(StartCutScene, kWho, "StartCutScene");
-  gameplay::setObjective(" Follow Sign Boards and Find Water", kWho);
-  gameplay::setCutsceneInstruction(
-      " You Are Alone In This Abandoned City, Now You Have To Survive On Your Own. Be Safe! ", kWho);
+  levels::writeObjective(*this, kWho);
+  levels::writeCutsceneLine(*this, kWho);
 }
 
 engine::Sequence ObjectHandlingL2::PlayCatSound() {

@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL4";
@@ -14,5 +15,5 @@ void ObjectHandlingL4::onStart() {
   base::off(CatControls, kWho, "CatControls");
   base::on(StartCutSceneCams, kWho, "StartCutSceneCams");
   base::play(StartCutScene, kWho, "StartCutScene");
-  gameplay::setObjective("Cross The Wreckage And Find Ruins To Take Shelter In", kWho);
+  levels::writeObjective(*this, kWho);
 }

@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 #include "platform/world/SphereCollider.h"
 
 namespace {
@@ -24,5 +25,5 @@ void ObjectHandlingL5::onStart() {
   } else {
     base::logMissing(kWho, "PlayerCat", "enabling its SphereCollider");
   }
-  gameplay::setObjective("Walk By The Rats Carefully", kWho);
+  levels::writeObjective(*this, kWho);
 }

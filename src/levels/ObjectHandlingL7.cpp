@@ -2,6 +2,7 @@
 
 #include "base/SceneGuards.h"
 #include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 
 namespace {
 constexpr const char* kWho = "ObjectHandlingL7";
@@ -13,7 +14,7 @@ void ObjectHandlingL7::onStart() {
   base::off(PlayerControls, kWho, "PlayerControls");
   base::on(StartSceneCams, kWho, "StartSceneCams");
   gameplay::hud(false, kWho);
-  gameplay::setCutsceneInstruction("Reach Your Destination Without Touching The Ground.", kWho);
-  gameplay::setObjective("Reach Your Destination", kWho);
+  levels::writeCutsceneLine(*this, kWho);
+  levels::writeObjective(*this, kWho);
   base::play(StartCutScene, kWho, "StartCutScene");
 }

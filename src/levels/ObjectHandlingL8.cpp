@@ -1,10 +1,10 @@
 #include "levels/ObjectHandlingL8.h"
 
-#include "gameplay/ControllerCalls.h"
+#include "levels/LevelTexts.h"
 #include "levels/SceneSwitches.h"
 
 void ObjectHandlingL8::onStart() {
   instance = this;
-  gameplay::setObjective("Cross The Lasers Safely To Reach Your Destination", "ObjectHandlingL8");
+  levels::writeObjective(*this, "ObjectHandlingL8");
   levels::barAndMeow("ObjectHandlingL8");
 }

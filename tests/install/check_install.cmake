@@ -13,8 +13,8 @@ foreach(f bin/pawruins share/applications/pawruins.desktop share/pawruins/assets
     message(FATAL_ERROR "not installed: ${f}")
   endif()
 endforeach()
-if(EXISTS ${PREFIX}/share/pawruins/assets/levels/generate.py)
-  message(FATAL_ERROR "the level generator script was installed with the assets")
+if(NOT EXISTS ${PREFIX}/share/pawruins/assets/levels/levels.json)
+  message(FATAL_ERROR "the level list was not installed with the assets")
 endif()
 
 set(game ${CMAKE_COMMAND} -E env --unset=PAWRUINS_ASSETS --unset=PAWRUINS_GENERATED ${PREFIX}/bin/pawruins)

@@ -1,4 +1,4 @@
-// The whole campaign, headless and in-process: for both modes and all fifteen levels the
+// The whole campaign, headless and in-process: for every mode and level of the level list the
 // autoplay bot plays the gameplay scene through the joystick and jump key along the level's
 // route to completion inside its timer, and along the failure route (or standing still on a
 // timed level) to the level-failed report with no progress saved.
@@ -16,6 +16,7 @@
 #include "characters/RatDetection.h"
 #include "gameplay/gameManager.h"
 #include "levels/CompletionVolumes.h"
+#include "levels/LevelSourceFiles.h"
 #include "platform/core/AssetStore.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
@@ -31,7 +32,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kLevels = 15;
+// The level list says how many levels and modes there are.
+int levelCount() { return int(levels_test::levelSourceList().levels.size()); }
+int modeCount() { return int(levels_test::levelSourceList().modes.size()); }
 constexpr int kFps = 30;
 // The completion sequence credits coins and advances progress 2.15 s + 0.25 s after
 // OnLevelComplete (ShowAdonComplete's waits, then MissionCompleted's first wait); the failure
@@ -182,8 +185,8 @@ struct LevelCase {
 
 std::vector<LevelCase> allLevels() {
   std::vector<LevelCase> v;
-  for (int m = 0; m < 2; ++m)
-    for (int i = 0; i < kLevels; ++i) v.push_back({m, i});
+  for (int m = 0; m < modeCount(); ++m)
+    for (int i = 0; i < levelCount(); ++i) v.push_back({m, i});
   return v;
 }
 
@@ -259,7 +262,7 @@ TEST_P(Campaign, BotCompletesTheLevelInsideItsTimer) {
   // The cat is heard walking, and jumping where the route jumps.
   EXPECT_GT(r.footsteps, 5);
   if (routeJumps(mode, index)) EXPECT_GT(r.jumps, 0) << "the route jumps but no jump was heard";
-  if (index < kLevels - 1) {
+  if (index < levelCount() - 1) {
     // Level_Number was index + 1 when the level started, and one completion moves it on by one.
     EXPECT_EQ(r.levelNumber, index + 2);
     EXPECT_EQ(r.unlockedNext, 1);

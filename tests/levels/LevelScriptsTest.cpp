@@ -7,6 +7,7 @@
 #include "levels/CompletionVolumes.h"
 #include "levels/EndingCutScenesScript.h"
 #include "levels/LevelHandler.h"
+#include "levels/LevelTexts.h"
 #include "levels/ObjectHandlingL10.h"
 #include "levels/ObjectHandlingL5.h"
 #include "levels/ObjectHandlingL9.h"
@@ -203,7 +204,12 @@ TEST(LevelHandler, Tutorial2JumpButtonReachesThreeQuartersAtThreeSecondsDelayedB
     Scene s;
     meowPlayer(s);
     engine::SceneObject* button = s.obj("JumpButton", true);
-    auto* h = s.engine.createObject("Tutorial")->addComponent<LevelHandler>();
+    engine::SceneObject* tutorial = s.engine.createObject("Tutorial");
+    // The texts the level list puts beside a tutorial's handler.
+    auto* texts = tutorial->addComponent<LevelTexts>();
+    texts->hasObjective = true;
+    texts->Touch = "Climb Obstacles by jumping";
+    auto* h = tutorial->addComponent<LevelHandler>();
     h->levelnumber = Level::Tutorial2;
     h->JumpButton = button;
     s.frames(1);  // the handler starts in this frame
@@ -233,7 +239,12 @@ TEST(LevelHandler, UnknownTutorialSetsNoTextButStillShowsTheBarAndMeows) {
   Scene s;
   meowPlayer(s);
   engine::SceneObject* button = s.obj("JumpButton", true);
-  auto* h = s.engine.createObject("Tutorial")->addComponent<LevelHandler>();
+  engine::SceneObject* tutorial = s.engine.createObject("Tutorial");
+  // Even with an objective beside it, an unknown tutorial writes none.
+  auto* texts = tutorial->addComponent<LevelTexts>();
+  texts->hasObjective = true;
+  texts->Touch = "Walk on pipe to cross the gap";
+  auto* h = tutorial->addComponent<LevelHandler>();
   h->levelnumber = static_cast<Level>(7);
   h->JumpButton = button;
   s.gm->Gameplay_Instruction_Text->text = "as authored";

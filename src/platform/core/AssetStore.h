@@ -32,6 +32,8 @@ class AssetStore {
   bool image(const std::string& relative, ImageAsset& out, std::string& error);
   // Parsed JSON of an asset file (prefab, material, cutscene), cached.
   const nlohmann::json* json(const std::string& relative, std::string& error);
+  // Whether that JSON was read (check-assets finds level files that no scene uses).
+  bool jsonRead(const std::string& relative) const { return json_.count(relative) > 0; }
   Material* material(const std::string& relative, std::string& error);
   const std::filesystem::path& assetDir() const { return assetDir_; }
   const std::filesystem::path& generatedDir() const { return generatedDir_; }

@@ -6,6 +6,7 @@
 #include "platform/core/JsonNumbers.h"
 #include "platform/core/LoadContext.h"
 #include "platform/core/Log.h"
+#include "platform/core/SceneSections.h"
 
 namespace engine {
 
@@ -111,6 +112,19 @@ bool SceneLoader::readSceneFile(const std::string& rel, std::vector<std::unique_
     errors.push_back(display(rel) + ": /: expected an object with an array \"objects\"");
     return false;
   }
+  // Sections the game knows complete the scene before it is built; their errors name their own files.
+  const std::size_t errorsBefore = errors.size();
+  if (const auto* sections = engine_.system<SceneSections>()) {
+    std::vector<std::string> keys;
+    for (auto& [key, value] : j.items())
+      if (sections->find(key)) keys.push_back(key);
+    for (auto& key : keys) {
+      const nlohmann::json value = j[key];
+      j.erase(key);
+      (*sections->find(key))(engine_, display(rel), value, j, errors);
+    }
+  }
+  const bool sectionsOk = errors.size() == errorsBefore;
   onlyKnownKeys(j, {"objects", "comment"}, "", reportTo(ctx), "scene setting");
   std::vector<std::unique_ptr<SceneObject>> built;
   for (std::size_t i = 0; i < j["objects"].size(); ++i) {
@@ -122,7 +136,7 @@ bool SceneLoader::readSceneFile(const std::string& rel, std::vector<std::unique_
   }
   ctx.resolveDeferred();
   errors.insert(errors.end(), ctx.errors().begin(), ctx.errors().end());
-  if (!ctx.ok()) return false;
+  if (!ctx.ok() || !sectionsOk) return false;
   out = std::move(built);
   return true;
 }
@@ -174,7 +188,10 @@ bool SceneLoader::fill(SceneObject& o, const nlohmann::json& j, const std::strin
       ctx.error(ptr + "/prefab", "expected a prefab path, found " + describeJson(j["prefab"]));
       return false;
     }
-    const std::string rel = j["prefab"].get<std::string>();
+    // "file.json#/json/pointer" takes the prefab from a part of a file (a level's content for one mode).
+    const std::string ref = j["prefab"].get<std::string>();
+    const std::string rel = ref.substr(0, ref.find('#'));
+    const std::string part = ref.size() > rel.size() ? ref.substr(rel.size() + 1) : "";
     if (depth >= kMaxPrefabDepth) {
       ctx.error(ptr + "/prefab", "prefabs include each other more than " + std::to_string(kMaxPrefabDepth) + " deep");
       return false;
@@ -185,10 +202,23 @@ bool SceneLoader::fill(SceneObject& o, const nlohmann::json& j, const std::strin
       ctx.error(ptr + "/prefab", err);
       return false;
     }
-    // The prefab's own content: its errors name the prefab file, and its "./" paths resolve
-    // under this instance's root.
+    if (!part.empty()) {
+      const nlohmann::json* inner = nullptr;
+      try {
+        const nlohmann::json::json_pointer at(part);
+        if (pj->contains(at)) inner = &pj->at(at);
+      } catch (const nlohmann::json::exception&) {
+      }
+      if (!inner) {
+        ctx.error(ptr + "/prefab", display(rel) + " has nothing at \"" + part + "\"");
+        return false;
+      }
+      pj = inner;
+    }
+    // The prefab's own content: its errors name the prefab file (and the part's pointer), and its
+    // "./" paths resolve under this instance's root.
     ctx.pushPrefab(&o, display(rel));
-    const bool ok = fill(o, *pj, "", ctx, depth + 1);
+    const bool ok = fill(o, *pj, part, ctx, depth + 1);
     ctx.popPrefab();
     if (!ok) return false;
   }
