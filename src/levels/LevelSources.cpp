@@ -61,7 +61,7 @@ Json* objectAt(Json& scene, const std::string& path) {
   return found;
 }
 
-Json* controllerFields(Json& scene) {
+Json* componentFields(Json& scene, const std::string& type) {
   std::vector<Json*> open{&scene["objects"]};
   while (!open.empty()) {
     Json* list = open.back();
@@ -71,11 +71,37 @@ Json* controllerFields(Json& scene) {
       if (!o.is_object()) continue;
       if (o.contains("components") && o["components"].is_array())
         for (auto& c : o["components"])
-          if (c.is_object() && c.value("type", "") == "gameManager") return &c["fields"];
+          if (c.is_object() && c.value("type", "") == type) return &c["fields"];
       if (o.contains("children")) open.push_back(&o["children"]);
     }
   }
   return nullptr;
+}
+
+// The level selection keeps its buttons as laid out, one container per mode and one button per
+// level in each, in level order (levelManager takes a container's children as the level buttons).
+void checkLevelSelection(const Json& fields, Json& scene, const LevelList& list, const std::string& sceneFile,
+                         const std::string& listFile, std::vector<std::string>& errors) {
+  for (const char* perMode : {"ModeContainer", "LevelBtnsContainer"}) {
+    const Json& paths = fields.contains(perMode) ? fields[perMode] : Json::array();
+    if (!paths.is_array() || paths.size() != list.modes.size()) {
+      errors.push_back(sceneFile + ": levelManager's " + perMode + " needs one entry per mode of " + listFile + " (" +
+                       std::to_string(list.modes.size()) + ")");
+      continue;
+    }
+    if (std::string(perMode) != "LevelBtnsContainer") continue;
+    for (auto& p : paths) {
+      Json* o = p.is_string() ? objectAt(scene, p.get<std::string>()) : nullptr;
+      if (!o) {
+        errors.push_back(sceneFile + ": levelManager's LevelBtnsContainer names " + p.dump() + ", which is no object of the scene");
+        continue;
+      }
+      const std::size_t buttons = o->contains("children") && (*o)["children"].is_array() ? (*o)["children"].size() : 0;
+      if (buttons != list.levels.size())
+        errors.push_back(sceneFile + ": " + p.get<std::string>() + " holds " + std::to_string(buttons) + " level buttons; " + listFile +
+                         " names " + std::to_string(list.levels.size()) + " levels (one button each, in their order)");
+    }
+  }
 }
 
 // The fields of the level's LevelTexts, which its handler writes when it starts.
@@ -100,9 +126,11 @@ void expand(engine::Engine& e, const std::string& sceneFile, const Json& value, 
   }
   LevelList list;
   if (!readLevelList(e, value.get<std::string>(), list, errors)) return;
-  Json* fields = controllerFields(scene);
+  Json* fields = componentFields(scene, "gameManager");
   if (!fields) {
-    errors.push_back(sceneFile + ": names a level list but has no gameManager to fill");
+    if (Json* selection = componentFields(scene, "levelManager"))
+      return checkLevelSelection(*selection, scene, list, sceneFile, value.get<std::string>(), errors);
+    errors.push_back(sceneFile + ": names a level list but has no gameManager to fill nor levelManager to check");
     return;
   }
   const std::size_t errorsBefore = errors.size();

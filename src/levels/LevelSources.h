@@ -4,6 +4,7 @@
 // level list (levels/levels.json) names the modes and the levels in play order, once. The
 // gameplay scene names the list in its "levels" section; when the scene is read, the list fills
 // the gameplay controller's per-level fields and containers as an editor would have set them.
+// The level selection names it too, and is checked to hold one button per level in each mode.
 #include <string>
 #include <vector>
 

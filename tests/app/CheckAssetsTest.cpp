@@ -138,6 +138,14 @@ TEST(CheckAssets, ALevelWithAMissingPieceIsNamedWithThePiece) {
          f.write("scenes/06_GamePlay.json", j);
        },
        "gameManager's StoryTxt comes from the level files; the scene sets it too"},
+      {"a level added without its button on the level selection",
+       [](const LevelFolder& f) {
+         f.write("levels/run.json", f.read("levels/walk.json"));
+         auto j = f.read("levels/levels.json");
+         j["levels"].push_back("run");
+         f.write("levels/levels.json", j);
+       },
+       "level_sources/scenes/05_LevelSelection.json: /Canvas/Levels0 holds 1 level buttons; levels/levels.json names 2 levels"},
       {"one container short of the modes",
        [](const LevelFolder& f) {
          auto j = f.read("levels/levels.json");
