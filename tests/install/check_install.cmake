@@ -17,7 +17,7 @@ if(NOT EXISTS ${PREFIX}/share/pawruins/assets/levels/levels.json)
   message(FATAL_ERROR "the level list was not installed with the assets")
 endif()
 
-set(game ${CMAKE_COMMAND} -E env --unset=PAWRUINS_ASSETS --unset=PAWRUINS_GENERATED ${PREFIX}/bin/pawruins)
+set(game ${CMAKE_COMMAND} -E env --unset=PAWRUINS_ASSETS --unset=PAWRUINS_GENERATED ${EMULATOR} ${PREFIX}/bin/pawruins)
 file(MAKE_DIRECTORY ${PREFIX}/elsewhere)
 execute_process(COMMAND ${game} --headless --trace --run-for 4 --data-dir ${PREFIX}/data
   WORKING_DIRECTORY ${PREFIX}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)

@@ -1,7 +1,8 @@
 // Checks the build-time generator's output: the manifest names every asset the scenes use,
 // and each file is what the manifest says it is (PNG size and channels, WAV format, OBJ
 // indices, normals and real-world size). Also runs the generator again to prove it is
-// deterministic.
+// deterministic: in a cross build the second run is the target's own build of it, under the
+// emulator, so its bytes must not depend on the architecture either.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -386,14 +387,18 @@ TEST_F(GeneratedAssets, SkinnedCharactersHaveWeightedVerticesAndClipsForTheirOwn
   }
 }
 
-// The generator sits next to its output folder in the build tree.
-fs::path generatorBinary() { return kGenerated.parent_path() / "assetgen"; }
+// The generator built for the target; the emulator (empty in a native build) runs it.
+fs::path generatorBinary() { return PAWRUINS_GENERATOR; }
+std::string generatorCommand() {
+  const std::string emulator = PAWRUINS_EMULATOR;
+  return (emulator.empty() ? "" : "\"" + emulator + "\" ") + "\"" + generatorBinary().string() + "\"";
+}
 
 TEST(AssetGenerator, RerunWritesIdenticalBytes) {
   ASSERT_TRUE(fs::exists(generatorBinary())) << "expected the generator at " << generatorBinary();
   const fs::path out = fs::temp_directory_path() / ("assetgen_rerun_" + std::to_string(::getpid()));
   fs::remove_all(out);
-  const std::string cmd = "\"" + generatorBinary().string() + "\" \"" + out.string() + "\" > /dev/null";
+  const std::string cmd = generatorCommand() + " \"" + out.string() + "\" > /dev/null";
   ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
   const auto manifest = loadManifest(out);
   for (const auto& e : manifest.at("files")) {
@@ -407,7 +412,7 @@ TEST(AssetGenerator, RerunWritesIdenticalBytes) {
 
 TEST(AssetGenerator, MissingOutputFolderArgumentIsAUsageError) {
   ASSERT_TRUE(fs::exists(generatorBinary()));
-  const std::string cmd = "\"" + generatorBinary().string() + "\" > /dev/null 2>&1";
+  const std::string cmd = generatorCommand() + " > /dev/null 2>&1";
   const int status = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
