@@ -86,15 +86,20 @@ const Leg kCatLegs[4] = {{"leg_front_left_upper", "leg_front_left_lower", true},
                          {"leg_back_right_upper", "leg_back_right_lower", false}};
 
 // Knees bent as when the body sinks: front knees forward, hocks back, the legs spread a
-// little (which is what shows from the follow camera behind).
+// little (which is what shows from the follow camera behind). The body comes down as far as
+// the bent legs no longer reach, so the feet stay on the ground.
 void crouch(Key& k, float amount) {
+  const float upper = 28 * amount, lower = 50 * amount;
   for (const Leg& leg : kCatLegs) {
     const float s = leg.front ? 1.0f : -1.0f;
-    k.bones[leg.upper].x += -s * 28 * amount;
+    k.bones[leg.upper].x += -s * upper;
     k.bones[leg.upper].z += outward(leg) * 10 * amount;
-    k.bones[leg.lower].x += s * 50 * amount;
+    k.bones[leg.lower].x += s * lower;
   }
-  k.lift -= 0.028f * amount;
+  // The cat's legs: 7.5 cm from hip to knee, 6.5 cm from knee to foot.
+  const float rad = std::numbers::pi_v<float> / 180.0f;
+  const float reach = 0.075f * std::cos(upper * rad) + 0.065f * std::cos((lower - upper) * rad);
+  k.lift -= 0.14f - reach;
 }
 
 Json catClips() {
@@ -172,8 +177,8 @@ Json catClips() {
   // Caught by the rats: pressed low, head down, tail tucked.
   {
     Key k;
-    crouch(k, 1.0f);
-    k.bones["head"].x = 25;
+    crouch(k, 1.6f);
+    k.bones["head"].x = 30;
     k.bones["tail0"].x = -55;
     k.bones["tail1"].x = -25;
     clips.push_back(held("Caught", k));
