@@ -16,23 +16,39 @@ bool partOf(const SceneObject* o, const SceneObject* root) {
   return false;
 }
 
-// Keeps the camera on the target's side of walls: the orbit is cut short where a solid
-// collider (not the target's own, not a trigger) lies between the target and the camera.
-Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to, std::uint32_t layers) {
+// How far along the way from `from` to `to` is clear of solid colliders (not the target's own,
+// not triggers), less a margin, as a fraction of the way.
+float clearFraction(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to, std::uint32_t layers) {
   constexpr float kMargin = 0.2f;
   const Vec3 d = to - from;
   const float len = glm::length(d);
-  if (len < 1e-4f) return to;
+  if (len < 1e-4f) return 1;
   const Vec3 dir = d / len;
   float start = 0;
   for (int tries = 0; tries < 4; ++tries) {
     auto hit = Physics::raycast(engine, from + dir * start, dir, len - start, layers);
-    if (!hit) return to;
+    if (!hit) return 1;
     const float at = start + hit->distance;
-    if (!partOf(hit->object, &target)) return from + dir * std::max(0.0f, at - kMargin);
+    if (!partOf(hit->object, &target)) return std::max(0.0f, at - kMargin) / len;
     start = at + 0.01f;  // through the target's own body
   }
-  return to;
+  return 1;
+}
+
+// Keeps the camera on the target's side of walls, and its picture out of them: besides the
+// line to the camera, four lines to points around it as far out as the corners of the
+// camera's near plane; the orbit is cut short where the first of them meets a solid.
+Vec3 pullInFrontOfWalls(Engine& engine, const SceneObject& target, const Vec3& from, const Vec3& to, std::uint32_t layers) {
+  constexpr float kNearPlaneReach = 0.3f;
+  const Vec3 d = to - from;
+  if (glm::length(d) < 1e-4f) return to;
+  const Vec3 dir = glm::normalize(d);
+  Vec3 side = glm::cross(dir, Vec3(0, 1, 0));
+  side = glm::length(side) > 1e-4f ? glm::normalize(side) : Vec3(1, 0, 0);
+  const Vec3 up = glm::cross(side, dir);
+  float f = clearFraction(engine, target, from, to, layers);
+  for (const Vec3& off : {side, -side, up, -up}) f = std::min(f, clearFraction(engine, target, from, to + off * kNearPlaneReach, layers));
+  return from + d * f;
 }
 
 }  // namespace

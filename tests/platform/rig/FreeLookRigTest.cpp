@@ -110,8 +110,9 @@ TEST(RigInTheFrame, WithoutATargetTheCameraStays) {
   EXPECT_EQ(cam->position(), Vec3(5, 5, 5));
 }
 
-// A wall between the cat and its orbit brings the camera in to 0.2 m before the wall; the
-// target's own collider does not.
+// A wall between the cat and its orbit brings the camera in to 0.2 m before the wall (within a
+// centimetre: the slanting lines to the corners of the picture hit through Bullet's approximate
+// convex cast); the target's own collider does not.
 // A box cat at the origin and a rig 6 m straight behind it (-z).
 struct RigBehindCat {
   worldtest::World w;
@@ -136,14 +137,36 @@ TEST(RigInTheFrame, AWallBetweenPullsTheCameraIn) {
   EXPECT_NEAR(cam->position().z, -6.0f, 1e-3f) << "only the cat's own body lies behind it";
   w.box("Wall", {0, 0, -3}, {4, 4, 1});  // its face towards the cat at z = -2.5
   w.steps(2);
-  EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f);
+  EXPECT_NEAR(cam->position().z, -2.3f, 0.01f);
   EXPECT_NEAR(cam->position().x, 0.0f, 1e-3f);
   // A rat passing between, on a layer the rig is not told to avoid, leaves the camera be.
   s.rig->obstacleLayers.bits = 1u << 0;
   auto* rat = w.box("Rat", {0, 0, -1.5f}, {0.4f, 0.4f, 0.4f});
   rat->object().layer = 10;
   w.steps(2);
-  EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f) << "pulled in by a rat";
+  EXPECT_NEAR(cam->position().z, -2.3f, 0.01f) << "pulled in by a rat";
+}
+
+// A wall that leaves the line from the cat to the camera free but would cut the camera's
+// picture (its edge just beside the camera's place) brings the camera in too; one farther
+// off the line does not.
+TEST(RigInTheFrame, AWallBesideTheCameraPullsItInBeforeThePictureEntersIt) {
+  const struct {
+    float edge;  // how far the wall's near face lies beside the line of sight
+    bool pulled;
+  } cases[] = {{0.15f, true}, {0.6f, false}};
+  for (auto c : cases) {
+    SCOPED_TRACE(c.edge);
+    RigBehindCat s;
+    s.w.box("Wall", {c.edge + 0.5f, 0, -5}, {1, 4, 6});  // from z = -2 to -8
+    s.w.steps(2);
+    if (c.pulled) {
+      EXPECT_GT(s.cam->position().z, -3.0f);
+      EXPECT_LT(s.cam->position().z, -2.0f);
+    } else {
+      EXPECT_NEAR(s.cam->position().z, -6.0f, 1e-3f);
+    }
+  }
 }
 
 // When the wall is gone the camera goes back out smoothly: never in one jump, never back in,
@@ -155,7 +178,7 @@ TEST(RigInTheFrame, EasesBackOutWhenTheWallIsGone) {
   s.rig->targetHeight = 0.5f;
   auto* wall = w.box("Wall", {0, 0.5f, -3}, {4, 4, 1});
   w.steps(2);
-  EXPECT_NEAR(cam->position().z, -2.3f, 1e-3f);
+  EXPECT_NEAR(cam->position().z, -2.3f, 0.01f);
   wall->object().destroy();
   std::vector<float> zs;
   for (int i = 0; i < 75; ++i) {
