@@ -10,6 +10,7 @@
 
 #include "app/Bench.h"
 #include "app/Desktop.h"
+#include "app/NavBake.h"
 #include "app/PrefsCommand.h"
 #include "app/ProblemReport.h"
 #include "app/ReportCommand.h"
@@ -72,6 +73,10 @@ Command parseCommandLine(int argc, char** argv) {
   std::string checkDir;
   check->add_option("DIR", checkDir, "Asset folder (default: the game's)");
 
+  auto* bake = app.add_subcommand("bake-navmesh", "Bake the navigation mesh of every level into the generated folder (the build does it)");
+  std::string bakeDir;
+  bake->add_option("DIR", bakeDir, "Generated folder (default: the game's)");
+
   auto* prefs = app.add_subcommand("prefs", "Inspect or change saved progress: list | get KEY | set KEY VALUE | set-float KEY VALUE | reset");
   std::vector<std::string> prefsArgs;
   prefs->add_option("ARGS", prefsArgs, "Subcommand and its arguments");
@@ -80,7 +85,7 @@ Command parseCommandLine(int argc, char** argv) {
   auto* events = app.add_subcommand("events", "Print the analytics events recorded in the data folder");
   auto* report = app.add_subcommand("report", "Write the last session (journal, trace, log, saved values, device) as a problem report that --replay plays again");
   report->add_option("FILE", c.reportFile, "Where to write it (default: a new report-*.txt in the data folder)");
-  for (auto* sub : {check, prefs, events, report}) sub->fallthrough();
+  for (auto* sub : {check, bake, prefs, events, report}) sub->fallthrough();
   events->add_option("--tail", c.tail, "Only the last N events")->check(CLI::NonNegativeNumber);
 
   try {
@@ -99,6 +104,11 @@ Command parseCommandLine(int argc, char** argv) {
     c.kind = Command::Kind::CheckAssets;
     c.checkDir = checkDir.empty() ? (o.assetDir.empty() ? defaultAssetDir() : o.assetDir) : std::filesystem::path(checkDir);
     c.checkDisplayName = checkDir.empty() ? std::string("assets") : checkDir;
+    return c;
+  }
+  if (*bake) {
+    c.kind = Command::Kind::BakeNavMesh;
+    c.bakeDir = bakeDir.empty() ? defaultGeneratedDir() : std::filesystem::path(bakeDir);
     return c;
   }
   if (*prefs) {
@@ -155,6 +165,8 @@ int runCommand(const Command& c) {
       return c.exitCode;
     case Command::Kind::CheckAssets:
       return checkAssets(c.checkDir, defaultGeneratedDir(), c.checkDisplayName);
+    case Command::Kind::BakeNavMesh:
+      return runNavBake(c.run.assetDir.empty() ? defaultAssetDir() : c.run.assetDir, c.bakeDir);
     case Command::Kind::Prefs:
       return runPrefsCommand(c.prefsArgs, c.run.dataDir, std::cout, std::cerr);
     case Command::Kind::Events:

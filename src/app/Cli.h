@@ -8,7 +8,7 @@
 
 // What a command line asks for, parsed and checked, before anything runs.
 struct Command {
-  enum class Kind { Done, Game, BenchSim, CheckAssets, Prefs, Events, Report };
+  enum class Kind { Done, Game, BenchSim, CheckAssets, BakeNavMesh, Prefs, Events, Report };
   Kind kind = Kind::Done;
   int exitCode = 0;  // Done: what the parse ended with (0 after --help, else a usage error)
   RunOptions run;    // Game; its dataDir also for Prefs and Events
@@ -16,6 +16,7 @@ struct Command {
   std::string benchSimTarget;  // BenchSim
   std::filesystem::path checkDir;
   std::string checkDisplayName;
+  std::filesystem::path bakeDir;  // the generated folder the navigation meshes are baked into
   std::vector<std::string> prefsArgs;
   int tail = 0;
   std::string reportFile;  // Report: empty for a new file in the data folder

@@ -1,5 +1,6 @@
 #include "platform/world/NavMeshBake.h"
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -40,16 +41,29 @@ std::uint64_t fingerprint(const NavMeshInput& in) {
   return f.h;
 }
 
-bool writeBakedMesh(const std::filesystem::path& file, const NavMesh& mesh, std::uint64_t print, std::string& error) {
+std::string generatedBakeName(std::uint64_t print) {
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(print));
+  return std::string("navmesh/") + hex + ".navmesh";
+}
+
+std::vector<std::uint8_t> bakedMeshBytes(const NavMesh& mesh, std::uint64_t print) {
   const std::vector<std::uint8_t> body = mesh.serialize();
+  std::vector<std::uint8_t> bytes(sizeof kMagic + sizeof print + body.size());
+  std::memcpy(bytes.data(), kMagic, sizeof kMagic);
+  std::memcpy(bytes.data() + sizeof kMagic, &print, sizeof print);  // little-endian on both targets
+  if (!body.empty()) std::memcpy(bytes.data() + sizeof kMagic + sizeof print, body.data(), body.size());
+  return bytes;
+}
+
+bool writeBakedMesh(const std::filesystem::path& file, const NavMesh& mesh, std::uint64_t print, std::string& error) {
+  const std::vector<std::uint8_t> bytes = bakedMeshBytes(mesh, print);
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   if (!out) {
     error = "cannot write " + file.string();
     return false;
   }
-  out.write(kMagic, sizeof kMagic);
-  out.write(reinterpret_cast<const char*>(&print), sizeof print);  // little-endian on both targets
-  out.write(reinterpret_cast<const char*>(body.data()), std::streamsize(body.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
   if (!out) {
     error = "writing " + file.string() + " failed";
     return false;

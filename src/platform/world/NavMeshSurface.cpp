@@ -41,6 +41,15 @@ void addTopFace(NavMeshInput& in, const BoxCollider& box, int area) {
   in.areas.insert(in.areas.end(), {a, a});
 }
 
+// Components under `o` that are active below `o`, whatever is above it: the geometry the surface
+// sees once it is active, so the build's bake of a level that waits inactive matches its load.
+template <class T>
+void collectActiveUnder(const SceneObject& o, std::vector<T*>& out) {
+  for (T* c : o.getComponents<T>()) out.push_back(c);
+  for (std::size_t i = 0; i < o.childCount(); ++i)
+    if (const SceneObject* ch = o.child(i); ch->activeSelf()) collectActiveUnder(*ch, out);
+}
+
 }  // namespace
 
 NavMeshInput NavMeshSurface::collectInput() const {
@@ -52,7 +61,7 @@ NavMeshInput NavMeshSurface::collectInput() const {
   in.settings.maxSlope = maxSlope;
 
   std::vector<BoxCollider*> boxes;
-  object().getComponentsInChildren(boxes, false);
+  collectActiveUnder(object(), boxes);
   for (BoxCollider* b : boxes)
     if (auto* w = b->object().getComponent<NavWalkable>()) {
       if (w->area < 0 || w->area >= kNavAreaCount)
@@ -62,7 +71,7 @@ NavMeshInput NavMeshSurface::collectInput() const {
     }
 
   std::vector<NavObstacle*> obstacles;
-  object().getComponentsInChildren(obstacles, false);
+  collectActiveUnder(object(), obstacles);
   for (NavObstacle* ob : obstacles) {
     const SceneObject& o = ob->object();
     const BoxCollider* box = ob->fromCollider ? o.getComponent<BoxCollider>() : nullptr;
@@ -89,8 +98,12 @@ bool NavMeshSurface::rebuild() {
   std::string why;
   if (!bakedMesh.empty()) {
     mesh_ = readBakedMesh(bakedPath(), print, why);
-    fromBake_ = mesh_ != nullptr;
+  } else if (const auto& generated = engine().options().generatedDir; !generated.empty()) {
+    // Baked by the build; a miss (a level changed since, a build that could not bake) is built here.
+    std::string miss;
+    mesh_ = readBakedMesh(generated / generatedBakeName(print), print, miss);
   }
+  fromBake_ = mesh_ != nullptr;
   if (!mesh_) {
     std::string error;
     const auto t0 = std::chrono::steady_clock::now();

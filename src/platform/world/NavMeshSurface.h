@@ -7,7 +7,8 @@
 // `bakedMesh` (an asset path next to the level, e.g. "scenes/06_GamePlay.navmesh") and the mesh is
 // read from that file when it was baked from the same geometry. When the file is missing or out of
 // date the mesh is built at load, and written to the file when the asset folder is writable, so
-// the next load reads it; the log says which happened.
+// the next load reads it; the log says which happened. Without `bakedMesh` the mesh is read from
+// the generated folder when the build baked this geometry there (`pawruins bake-navmesh`).
 #include <filesystem>
 #include <memory>
 #include <string>
