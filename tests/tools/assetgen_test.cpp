@@ -216,12 +216,12 @@ TEST_F(GeneratedAssets, ManifestListsEveryAssetTheScenesUse) {
     }
   }
   // Everything named above + 5 × 3 character textures, and nothing unlisted lying around (the
-  // build copies the font beside them; the generator does not make it).
+  // build copies the font beside them and bakes the navigation meshes; the generator makes neither).
   EXPECT_EQ(byPath.size(), std::size(kExpected) + 15);
   size_t onDisk = 0;
   for (const auto& f : fs::recursive_directory_iterator(kGenerated))
     if (f.is_regular_file() && f.path().filename() != "manifest.json" && f.path().filename() != ".stamp" &&
-        f.path().parent_path().filename() != "fonts")
+        f.path().parent_path().filename() != "fonts" && f.path().parent_path().filename() != "navmesh")
       ++onDisk;
   EXPECT_EQ(onDisk, byPath.size());
 }
