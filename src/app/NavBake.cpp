@@ -53,6 +53,7 @@ int runNavBake(const fs::path& assetDir, const fs::path& generatedDir) {
   engine::Engine e(eo);
   registerEngineTypes(e.types());
   registerGameTypes(e.types());
+  registerGameSections(e);  // the gameplay scene reads its levels through them
   registerEffectStateHooks(e);
   std::vector<BakedNavMesh> baked;
   std::vector<std::string> errors;
