@@ -8,6 +8,24 @@
 #include "platform/core/SingleInstance.h"
 #include "platform/prefs/PrefsStore.h"
 
+namespace {
+// A toggle shows its saved switch; set from code, it does not fire its change bindings.
+void showSaved(const engine::Ref<engine::Toggle>& toggle, const char* key) {
+  auto* t = toggle.get();
+  if (!t) return;
+  const bool on = t->engine().prefs().getInt(key) == 1;
+  if (t->isOn != on) t->setIsOn(on, false);
+}
+
+// The toggle's switch saved as 1 or 0.
+void saveToggle(const engine::Ref<engine::Toggle>& toggle, const char* key, const char* caller) {
+  if (auto* t = toggle.get())
+    t->engine().prefs().setInt(key, t->isOn ? 1 : 0);
+  else
+    engine::logInfo(std::string("AccessibilitySettings.") + caller + ": no toggle");
+}
+}  // namespace
+
 int AccessibilitySettings::textSizePercent(int saved) {
   for (int s : kTextSizes)
     if (s == saved) return s;
@@ -37,6 +55,7 @@ void AccessibilitySettings::apply() {
     const std::string label = "TEXT SIZE " + std::to_string(percent) + " %";
     if (t->text != label) t->setText(label);
   }
+  showSaved(SubtitlesToggle, keys::Subtitles);
 }
 
 void AccessibilitySettings::Open() {
@@ -61,10 +80,14 @@ void AccessibilitySettings::NextTextSize() {
   apply();
 }
 
+void AccessibilitySettings::SubtitlesController() { saveToggle(SubtitlesToggle, keys::Subtitles, "SubtitlesController"); }
+
 void AccessibilitySettings::describe(engine::TypeInfo<AccessibilitySettings>& t) {
   t.field("Panel", &AccessibilitySettings::Panel)
       .field("TextSizeLabel", &AccessibilitySettings::TextSizeLabel)
+      .field("SubtitlesToggle", &AccessibilitySettings::SubtitlesToggle)
       .op("Open", &AccessibilitySettings::Open)
       .op("Close", &AccessibilitySettings::Close)
-      .op("NextTextSize", &AccessibilitySettings::NextTextSize);
+      .op("NextTextSize", &AccessibilitySettings::NextTextSize)
+      .op("SubtitlesController", &AccessibilitySettings::SubtitlesController);
 }

@@ -28,6 +28,7 @@ inline constexpr const char* Demo = "Demo";                        // the demo w
 inline constexpr const char* CarTutorial = "CarTutorial";          // the first tutorial overlay was shown
 inline constexpr const char* RoboTutorial = "RoboTutorial";        // the robot tutorial overlay was shown
 inline constexpr const char* TextSize = "TextSize";                // widget text size in percent: 100, 125 or 150 (else 100)
+inline constexpr const char* Subtitles = "Subtitles";              // captions for the hazards' sounds and the meow
 
 // "levels_" + mode + "_" + level index: 1 when that level of that mode is unlocked.
 inline std::string levelUnlocked(int mode, int levelIndex) {

@@ -1,6 +1,8 @@
 #include "gameplay/GameplayTypes.h"
 
+#include "gameplay/CaptionBar.h"
 #include "gameplay/RateUs.h"
+#include "gameplay/SoundCaption.h"
 #include "gameplay/InstructionBarHandling.h"
 #include "gameplay/InstructionHandler.h"
 #include "gameplay/ReviveTimer.h"
@@ -15,4 +17,6 @@ void registerGameplayTypes(engine::TypeRegistry& registry) {
   registry.add<InstructionBarHandling>("InstructionBarHandling");
   registry.add<InstructionHandler>("InstructionHandler");
   registry.add<RateUs>("RateUs");
+  registry.add<CaptionBar>("CaptionBar");
+  registry.add<SoundCaption>("SoundCaption");
 }

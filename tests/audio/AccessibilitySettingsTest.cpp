@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/Runner.h"
 #include "audio/AccessibilitySettings.h"
@@ -93,6 +95,26 @@ TEST_F(AccessPanel, ASavedSizeIsUsedAtOnceAndAnUnknownOneReadsAsTheNormalSize) {
     e->prefs().setInt(keys::TextSize, c.saved);
     frames(1);
     EXPECT_FLOAT_EQ(textScale(), c.scale) << c.saved;
+  }
+}
+
+// Each switch of the panel, tapped, saves its key and shows the saved state again when the panel
+// is reopened; a value saved elsewhere (a replay, the prefs command) shows on the switch.
+TEST_F(AccessPanel, EachSwitchSavesItsKeyAndShowsTheSavedValue) {
+  openPanel();
+  for (const auto& [path, key] : std::vector<std::pair<std::string, const char*>>{
+           {"/PersistentControllers/Access/SubtitlesToggle", keys::Subtitles}}) {
+    SCOPED_TRACE(path);
+    auto* toggle = e->findObject(path)->getComponent<engine::Toggle>();
+    EXPECT_FALSE(toggle->isOn);
+    tap(path);
+    EXPECT_TRUE(toggle->isOn);
+    EXPECT_EQ(e->prefs().getInt(key), 1);
+    tap(path);
+    EXPECT_EQ(e->prefs().getInt(key), 0);
+    e->prefs().setInt(key, 1);
+    frames(1);
+    EXPECT_TRUE(toggle->isOn);
   }
 }
 

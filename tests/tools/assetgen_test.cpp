@@ -185,6 +185,7 @@ const Expected kExpected[] = {
     {"clips/drone_buzz.wav", "clip", 0, 0},            {"clips/rat_squeak.wav", "clip", 0, 0},
     {"clips/footstep.wav", "clip", 0, 0},              {"clips/jump.wav", "clip", 0, 0},
     {"clips/rat_chatter.wav", "clip", 0, 0},           {"clips/city_ambience.wav", "clip", 0, 0},
+    {"clips/timer_warning.wav", "clip", 0, 0},
     {"clips/music_desert.wav", "clip", 0, 0},
     {"meshes/cat.obj", "mesh", 0, 0},                  {"meshes/rat.obj", "mesh", 0, 0},
     {"meshes/drone.obj", "mesh", 0, 0},                {"meshes/robot.obj", "mesh", 0, 0},

@@ -88,6 +88,18 @@ Samples levelComplete() {
   return finish(s, 0.8f);
 }
 
+Samples timerWarning() {
+  // Three quick, high beeps: time is running out. Square waves cut through the music and the hazards.
+  Samples s = silence(0.9f);
+  for (int i = 0; i < 3; ++i)
+    addNote(s, {.start = 0.25f * i, .length = 0.14f, .freq = midiToHz(93), .gain = 0.45f, .wave = Wave::Square,
+                .attack = 0.002f, .decay = 4, .release = 0.02f},
+            false);
+  Biquad lp(Biquad::Kind::LowPass, 4500, 0.7f);
+  for (float& v : s) v = lp.process(v);
+  return finish(s, 0.7f);
+}
+
 Samples levelFail() {
   // Falling A minor line ending on a low, sagging note: about two seconds.
   Samples s = silence(2.1f);
@@ -220,6 +232,7 @@ void generateSoundEffects(AssetOutput& out) {
   out.clip("type_tick", typeTick(), false);
   out.clip("rat_squeak", ratSqueak(), false);
   out.clip("cat_dying", catDying(), false);
+  out.clip("timer_warning", timerWarning(), false);
 }
 
 }  // namespace assetgen
