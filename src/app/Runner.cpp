@@ -111,13 +111,23 @@ void writeRunHeader(SessionJournal& journal, engine::Engine& engine, const RunOp
 
 void beginJournal(SessionJournal& journal, engine::Engine& engine, Replay& replay, const RunOptions& o, const std::string& stamp) {
   if (o.dataDir.empty()) return;
+  // A level the last run left cut short is offered on the menu; until the player answers by
+  // playing, this session's journal is written beside the offered one.
+  std::string message;
+  const std::string offer = resumeOfferIn(o.dataDir, message);
+  if (!message.empty()) engine::logWarning(message);
+  engine.device().offerResume(offer);
+  const std::filesystem::path path = SessionJournal::pathIn(o.dataDir);
+  std::filesystem::path file = path;
+  if (!offer.empty()) file += ".new";
   // The saved values as the run found them, before the first scene changed any.
   std::string error;
-  if (!journal.begin(SessionJournal::pathIn(o.dataDir), engine, o.seed, o.fps, o.scene, error)) {
+  if (!journal.begin(file, engine, o.seed, o.fps, o.scene, error)) {
     engine::logWarning(error);
     return;
   }
   writeRunHeader(journal, engine, o, stamp);
+  if (!offer.empty()) journal.holdBack(path);
   replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
 }
 
@@ -188,15 +198,24 @@ int runHeadless(const RunOptions& options) {
       return 2;
     }
   }
-  const double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
+  double dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
   // Without --run-for, a replay runs two seconds past its last action; a plain run, ten seconds.
   const double runFor = o.runFor ? *o.runFor : (o.replayFile.empty() ? 10.0 : replay.lastTime() + 2.0);
-  const auto frames = static_cast<long long>(runFor / dt + 0.5);
-  for (auto f = static_cast<long long>(engine->time().realTime() / dt + 0.5); f < frames; ++f) {
+  // Counted in frames of the clock running now: Continue swaps in the journal's clock.
+  auto done = [&] { return static_cast<long long>(engine->time().realTime() / dt + 0.5) >= static_cast<long long>(runFor / dt + 0.5); };
+  while (!done()) {
     playFrame(*engine, replay, handlers, bot, journal, dt);
     if (engine->device().quitRequested()) {
       engine->trace().emit("quit", "");
       break;
+    }
+    if (engine->device().resumeRequested()) {
+      engine = continueOffered(std::move(engine), o, journal, bot, replay, record.stamp(), error);
+      if (!engine) {
+        std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+        return 1;
+      }
+      dt = 1.0 / double(o.fps > 0 ? o.fps : 60);
     }
   }
   engine->flushPrefs();

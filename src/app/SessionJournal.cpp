@@ -19,6 +19,8 @@ std::string seconds(double t) {
 
 }  // namespace
 
+namespace fs = std::filesystem;
+
 SessionJournal::~SessionJournal() {
   if (file_) std::fclose(file_);
 }
@@ -30,6 +32,8 @@ bool SessionJournal::begin(const std::filesystem::path& path, engine::Engine& en
   levelOpen_ = false;
   std::error_code ec;
   std::filesystem::create_directories(path.parent_path(), ec);
+  offered_.clear();
+  path_ = path;
   file_ = std::fopen(path.string().c_str(), "wb");
   if (!file_) {
     error = path.string() + ": the session journal cannot be written; a level cut short cannot be resumed";
@@ -42,6 +46,11 @@ bool SessionJournal::begin(const std::filesystem::path& path, engine::Engine& en
   writeLine("# seed " + std::to_string(seed));
   writeLine("# fps " + std::to_string(fps));
   writeLine("# scene " + scene);
+  // Taps reach the world through the screen's pixels: played again, the screen is the same.
+  const auto screen = engine.device().screenSize();
+  writeLine("# screen " + std::to_string(int(screen.x)) + " " + std::to_string(int(screen.y)));
+  // The menu shows Continue or not by it, and the re-simulation must show the same menu.
+  if (const auto& offer = engine.device().resumeOffer(); !offer.empty()) writeLine("# offer " + offer);
   for (const auto& p : engine.prefs().list()) {
     if (p.type == engine::PrefType::Int) {
       writeLine("# pref " + p.key + " int " + std::to_string(p.intValue));
@@ -86,6 +95,8 @@ void SessionJournal::afterFrame(engine::Engine& engine) {
   if (gm && gm != level_.get() && gm->gameStatus == GameStatus::GamePlaying) {
     level_ = gm;
     levelOpen_ = true;
+    if (!offered_.empty()) takeOver(engine);
+    engine.device().offerResume("");  // another level was played: Continue no longer applies
     mark("# level " + std::to_string(gm->LevelNumber + 1) + " at " + seconds(t));
   }
   if (levelOpen_ && gm == level_.get() && (gm->gameStatus == GameStatus::LevelComplete || gm->gameStatus == GameStatus::GameOver)) {
@@ -95,14 +106,37 @@ void SessionJournal::afterFrame(engine::Engine& engine) {
   if (t - lastLineTime_ >= 1.0) mark("# at " + seconds(t));
 }
 
+void SessionJournal::takeOver(engine::Engine& engine) {
+  // Playing another level is the player's answer to the offer: the old journal goes aside, not away.
+  std::error_code ec;
+  fs::path aside = offered_;
+  aside += ".set-aside";
+  fs::rename(offered_, aside, ec);
+  fs::rename(path_, offered_, ec);  // the open file carries on under the journal's name
+  if (ec)
+    engine::logWarning(path_.string() + ": cannot take the journal's name (" + ec.message() + "); a level cut short now cannot be resumed");
+  else
+    path_ = offered_;
+  offered_.clear();
+}
+
 void SessionJournal::flush() {
   if (!file_) return;
   if (std::fflush(file_) != 0 && !flushFailed_) engine::logWarning("the session journal could not be written (disk full?)");
   flushFailed_ = std::ferror(file_) != 0;
 }
 
+void SessionJournal::discard() {
+  if (!file_) return;
+  std::fclose(file_);
+  file_ = nullptr;
+  std::error_code ec;
+  std::filesystem::remove(path_, ec);
+}
+
 void SessionJournal::close(double realTime) {
   if (!file_) return;
+  if (!offered_.empty()) return discard();  // no level played: the offer stands for the next start
   writeLine("# end exit at " + seconds(realTime));
   std::fclose(file_);
   file_ = nullptr;

@@ -22,6 +22,8 @@ class gameManager;
 //   # seed 1
 //   # fps 60
 //   # scene 06_GamePlay
+//   # screen 1280 720
+//   # offer Level 3   (while the menu offers an earlier journal's level)
 //   # pref Cash int 100
 //   0.2 call gameManager.Retry
 //   # level 2 at 0.2167
@@ -46,6 +48,12 @@ class SessionJournal {
   bool isOpen() const { return file_ != nullptr; }
   // A `# TEXT` line: written right after begin(), it is part of the header.
   void writeComment(const std::string& text) { writeLine("# " + text); }
+  // While an earlier journal waits on the menu's offer, this one is written beside it and takes
+  // its name only when this session starts a level: the earlier one is then set aside and the
+  // offer withdrawn. A session that starts no level leaves the offer for the next start.
+  void holdBack(const std::filesystem::path& offered) { offered_ = offered; }
+  // Closes and removes this journal: the player took up the offered one instead.
+  void discard();
 
   void recordInput(double realTime, const ReplayAction& action);
   // Once a frame: marks a level's start and its outcome, and a line `# at T` when a second of
@@ -58,8 +66,11 @@ class SessionJournal {
 
  private:
   void writeLine(const std::string& line);
+  void takeOver(engine::Engine& engine);
 
   std::FILE* file_ = nullptr;
+  std::filesystem::path path_;
+  std::filesystem::path offered_;  // the journal this one waits to replace; empty when none
   // The level manager whose start was marked: a handle, as the next level's may take its address.
   engine::Ref<gameManager> level_;
   bool levelOpen_ = false;

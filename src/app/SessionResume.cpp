@@ -1,6 +1,7 @@
 #include "app/SessionResume.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -12,7 +13,9 @@
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
 #include "app/SessionJournal.h"
+#include "gameplay/ResumeNotice.h"
 #include "gameplay/gameManager.h"
+#include "platform/audio/AudioServices.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/prefs/PrefsStore.h"
@@ -25,9 +28,10 @@ namespace {
 struct JournalText {
   std::vector<std::string> header;  // the `#` lines before the first input or mark
   std::vector<std::string> body;    // inputs and marks, without the `# at` lines
-  std::string version, scene, level;
+  std::string version, scene, level, offer;
   std::uint32_t seed = 1;
   int fps = 60;
+  int screenW = 0, screenH = 0;
   std::vector<std::pair<std::string, std::string>> intPrefs, floatPrefs;
   double lastTime = 0;
   bool levelOpen = false;
@@ -64,7 +68,9 @@ std::optional<JournalText> readJournal(const fs::path& path, std::string& why) {
       if (key == "version") j.version = a;
       if (key == "seed") j.seed = std::uint32_t(std::strtoul(a.c_str(), nullptr, 10));
       if (key == "fps") j.fps = std::atoi(a.c_str());
+      if (key == "screen") j.screenW = std::atoi(a.c_str()), j.screenH = std::atoi(b.c_str());
       if (key == "scene") j.scene = a;
+      if (key == "offer") j.offer = line.substr(std::string("# offer ").size());
       if (key == "pref" && b == "int") j.intPrefs.emplace_back(a, c);
       if (key == "pref" && b == "float") j.floatPrefs.emplace_back(a, c);
       continue;
@@ -126,6 +132,12 @@ std::unique_ptr<engine::Engine> resumeSession(RunOptions& o, SessionJournal& jou
   for (auto& [k, v] : j->floatPrefs) e->prefs().setFloat(k, std::strtof(v.c_str(), nullptr));
   auto& analytics = engine::ServiceHub::of(*e).localAnalytics();
   analytics.setReplaying(true);
+  // In the window, the speakers too: seconds of sound in a blink.
+  auto& sound = engine::AudioServices::of(*e).system();
+  sound.setOutputMuted(true);
+  // The menu showed what the first run was offered, so its taps land on the same buttons.
+  e->device().offerResume(j->offer);
+  if (j->screenW > 0 && j->screenH > 0) e->device().setScreenSize({float(j->screenW), float(j->screenH)});
 
   fs::path again = path;
   again += ".again";
@@ -160,6 +172,7 @@ std::unique_ptr<engine::Engine> resumeSession(RunOptions& o, SessionJournal& jou
   // was killed), the trace and the reports.
   e->setPrefs(engine::PrefsStore::open(o.dataDir, [](const std::string& line) { engine::logWarning(line); }));
   analytics.setReplaying(false);
+  sound.setOutputMuted(false);
   e->trace().setEnabled(o.trace);
   if (o.traceCapture) e->trace().setCapture(o.traceCapture);
   e->trace().emit("resume", j->level + ", paused");
@@ -168,6 +181,53 @@ std::unique_ptr<engine::Engine> resumeSession(RunOptions& o, SessionJournal& jou
     // As an input, so the journal played from its start (a problem report) pauses here too.
     journal.recordInput(e->time().realTime(), ReplayAction{e->time().realTime(), 0, "call", {"gameManager.Pause"}});
   }
+  if (auto* notice = ResumeNotice::instance.get()) notice->show("Resumed where you left off");
   std::printf("pawruins: resumed %s, paused\n", j->level.c_str());
+  return e;
+}
+
+std::string resumeOfferIn(const fs::path& dataDir, std::string& message) {
+  const fs::path path = SessionJournal::pathIn(dataDir);
+  std::string why;
+  auto j = readJournal(path, why);
+  if (!j) {
+    if (!why.empty()) message = setAside(path, why);
+    return "";
+  }
+  if (!j->levelOpen) return "";
+  if (j->version != PAWRUINS_VERSION) {
+    message = setAside(path, "the journal was written by version " + j->version + ", this is " + PAWRUINS_VERSION);
+    return "";
+  }
+  // "level 3 at 12.5" -> "Level 3"
+  std::string level = j->level.substr(0, j->level.find(" at "));
+  if (!level.empty()) level[0] = char(std::toupper(static_cast<unsigned char>(level[0])));
+  return level;
+}
+
+std::unique_ptr<engine::Engine> continueOffered(std::unique_ptr<engine::Engine> current, RunOptions& o, SessionJournal& journal,
+                                                std::optional<Autoplay>& bot, Replay& replay, const std::string& stamp, std::string& error) {
+  current->flushPrefs();
+  journal.discard();
+  current.reset();
+  if (!Autoplay::fromOption(o.autoplay, bot, error)) return nullptr;
+  RunOptions r = o;
+  std::string message;
+  if (auto e = resumeSession(r, journal, bot, message)) {
+    o = r;
+    // The replay's actions up to here are in the journal, and were played.
+    replay.skipTo(e->time().realTime());
+    replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
+    return e;
+  }
+  engine::logWarning(message);
+  std::fprintf(stderr, "pawruins: %s\n", message.c_str());
+  // Afresh: the level the saved values name, in the gameplay scene.
+  o.scene = "06_GamePlay";
+  auto e = createGameEngine(o, error);
+  if (!e || !Autoplay::fromOption(o.autoplay, bot, error)) return nullptr;
+  beginJournal(journal, *e, replay, o, stamp);
+  if (!startFirstScene(*e, o, error)) return nullptr;
+  if (auto* notice = ResumeNotice::instance.get()) notice->show("Your last game could not be continued: the level starts afresh");
   return e;
 }

@@ -30,6 +30,11 @@ void MainMenuController::describe(engine::TypeInfo<MainMenuController>& t) {
       .op("MainToSettings", &MainMenuController::MainToSettings)
       .op("Settongs_ok", &MainMenuController::Settongs_ok)
       .op("PlayBtn", &MainMenuController::PlayBtn)
+      .field("ContinueButton", &MainMenuController::ContinueButton)
+      .field("ContinueDetail", &MainMenuController::ContinueDetail)
+      .field("PlayButton", &MainMenuController::PlayButton)
+      .field("ContinueShift", &MainMenuController::ContinueShift)
+      .op("ContinueBtn", &MainMenuController::ContinueBtn)
       .field("Notice", &MainMenuController::Notice)
       .field("NoticeText", &MainMenuController::NoticeText)
       .field("NoticeSeconds", &MainMenuController::NoticeSeconds)
@@ -53,6 +58,7 @@ void MainMenuController::onStart() {
   auto& prefs = engine().prefs();
   if (auto* wind = WindHowlingSound.get()) wind->Play();
   showMenu(true);
+  offerContinue();
   // The sound controller makes the same check; whichever starts first writes the defaults.
   if (prefs.getInt(keys::FirstTime) == 0) {
     prefs.setInt(keys::Music, 1);
@@ -164,6 +170,27 @@ void MainMenuController::PlayBtn() {
   frontend::playCue(SoundsLocation::PlayBtnSoun, kWho);
   engine().requestLoad(engine().activeSceneIndex() + 1);
   frontend::reportPlayButton(kWho);
+}
+
+void MainMenuController::offerContinue() {
+  const std::string& offer = engine().device().resumeOffer();
+  if (offer.empty()) return;  // the scene has Continue hidden and Play alone in its row
+  frontend::setShown(ContinueButton, true, std::string(kWho) + ".ContinueButton");
+  if (auto* t = ContinueDetail.get()) t->setText(offer);
+  if (auto* play = PlayButton.get())
+    for (auto* w : play->getComponents<engine::Widget>()) w->anchoredPosition.x += ContinueShift;
+}
+
+void MainMenuController::ContinueBtn() {
+  if (engine().device().resumeOffer().empty()) {
+    engine::logWarning(std::string(kWho) + ".ContinueBtn: no level is waiting to be continued");
+    frontend::setShown(ContinueButton, false, std::string(kWho) + ".ContinueButton");
+    return;
+  }
+  showMenu(false);
+  frontend::playCue(SoundsLocation::PlayBtnSoun, kWho);
+  // The app takes it from here: the level is played again to where it stopped.
+  engine().device().requestResume();
 }
 
 void MainMenuController::RateUs() {

@@ -24,6 +24,12 @@ class MainMenuController : public engine::Behaviour {
   engine::Ref<engine::SceneObject> Notice;
   engine::Ref<engine::Text> NoticeText;
   float NoticeSeconds = 3;
+  // Continue takes up a level the system cut short (the app offers it); while it is offered it
+  // shares Play's row, each moved ContinueShift to its side.
+  engine::Ref<engine::SceneObject> ContinueButton;
+  engine::Ref<engine::Text> ContinueDetail;
+  engine::Ref<engine::SceneObject> PlayButton;
+  float ContinueShift = 250;
 
   void onCreate() override;
   void onStart() override;
@@ -40,6 +46,7 @@ class MainMenuController : public engine::Behaviour {
   void MainToSettings();
   void Settongs_ok();
   void PlayBtn();
+  void ContinueBtn();
   void RateUs();
   void MoreGames();
   void buttonClick();
@@ -48,6 +55,7 @@ class MainMenuController : public engine::Behaviour {
 
  private:
   void showMenu(bool shown);
+  void offerContinue();
   void click();
   void notify(const std::string& line);
   engine::Sequence hideNoticeLater(std::uint64_t shown);

@@ -5,6 +5,7 @@
 #include "gameplay/SoundCaption.h"
 #include "gameplay/InstructionBarHandling.h"
 #include "gameplay/InstructionHandler.h"
+#include "gameplay/ResumeNotice.h"
 #include "gameplay/ReviveTimer.h"
 #include "gameplay/StickKnob.h"
 #include "gameplay/gameManager.h"
@@ -19,4 +20,5 @@ void registerGameplayTypes(engine::TypeRegistry& registry) {
   registry.add<RateUs>("RateUs");
   registry.add<CaptionBar>("CaptionBar");
   registry.add<SoundCaption>("SoundCaption");
+  registry.add<ResumeNotice>("ResumeNotice");
 }

@@ -2,10 +2,12 @@
 // no longer plays the same. The last two are set aside with a message and the level starts afresh.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -84,6 +86,66 @@ TEST(SessionResume, AJournalItCannotPlayIsSetAsideOrLeftAndTheLevelStartsAfresh)
     EXPECT_EQ(trace.front().rfind("[t=0.000] ", 0), 0u) << trace.front();
     for (const auto& l : trace) EXPECT_EQ(l.find("] resume "), std::string::npos) << l;
     EXPECT_EQ(readAll(journal).rfind(SessionJournal::kFirstLine, 0), 0u);
+  }
+  fs::remove_all(data);
+}
+
+// The next start offers a level cut short on the menu, and only the player's answer changes the
+// journal: leaving without one keeps the offer for the start after; playing a level sets the old
+// journal aside; a journal of another version is set aside at once and nothing is offered.
+TEST(SessionResume, TheMenuOffersALevelCutShortAndOnlyTheAnswerChangesTheJournal) {
+  const fs::path data = fs::temp_directory_path() / ("pawruins-resume-offer-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  std::ofstream(data / "input.replay") << "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n";
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.dataDir = data;
+  o.replayFile = (data / "input.replay").string();
+  o.runFor = 6;  // level 3 starts after the retry's loading screen
+  ASSERT_EQ(runHeadless(o), 0);
+  const fs::path journal = SessionJournal::pathIn(data);
+  const std::string ended = readAll(journal);
+  const std::string cut = ended.substr(0, ended.find("# end exit"));
+  const fs::path aside = journal.string() + ".set-aside";
+
+  struct Case {
+    const char* name;
+    std::string journal;
+    const char* scene;  // "" starts at the launch scene and stays on the menu
+    bool offered;       // the menu shows Continue
+    bool setAside;      // the old journal was moved aside
+  };
+  const Case cases[] = {
+      {"left on the menu", cut, "", true, false},
+      {"another level played", cut, "06_GamePlay", false, true},
+      {"other version", replaceFirst(cut, "# version ", "# version 0.0.0-old"), "", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(aside);
+    std::ofstream(journal, std::ios::trunc) << c.journal;
+    RunOptions r = o;
+    r.scene = c.scene;
+    r.replayFile.clear();
+    r.runFor = 6;
+    std::vector<std::string> trace;
+    r.traceCapture = [&](const std::string& l) { trace.push_back(l); };
+    ASSERT_EQ(runHeadless(r), 0);
+    const bool shown = std::any_of(trace.begin(), trace.end(), [](const std::string& l) { return l.find("Continue/Detail \"Level 3\"") != std::string::npos; });
+    EXPECT_EQ(shown, c.offered);
+    for (const auto& l : trace) EXPECT_EQ(l.find("] resume "), std::string::npos) << l;
+    EXPECT_EQ(fs::exists(aside), c.setAside);
+    if (c.setAside) EXPECT_EQ(readAll(aside), c.journal);
+    if (c.offered) {
+      // Untouched, and the session's own journal gone with it.
+      EXPECT_EQ(readAll(journal), c.journal);
+      EXPECT_FALSE(fs::exists(journal.string() + ".new"));
+    } else {
+      EXPECT_EQ(readAll(journal).rfind(SessionJournal::kFirstLine, 0), 0u);
+      EXPECT_NE(readAll(journal), c.journal);
+    }
   }
   fs::remove_all(data);
 }

@@ -16,6 +16,14 @@ class Device {
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
+  // A level the last run left cut short (the system killed the app), which the player may take
+  // up again: what it is ("level 3"), empty when there is none. The app makes the offer and
+  // carries out the request; the menu only shows it and asks.
+  void offerResume(std::string what) { resumeOffer_ = std::move(what); }
+  const std::string& resumeOffer() const { return resumeOffer_; }
+  void requestResume() { resumeRequested_ = !resumeOffer_.empty(); }
+  bool resumeRequested() const { return resumeRequested_; }
+
   // Opens http and https addresses only, never through a shell. False when refused.
   bool openUrl(const std::string& address);
   void setUrlOpener(std::function<bool(const std::string&)> opener) { opener_ = std::move(opener); }
@@ -46,6 +54,8 @@ class Device {
 
  private:
   bool quitRequested_ = false;
+  std::string resumeOffer_;
+  bool resumeRequested_ = false;
   std::function<bool(const std::string&)> opener_;
   std::function<bool(std::string&)> reporter_;
   Reachability reach_ = Reachability::LocalNetwork;
