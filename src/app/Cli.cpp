@@ -53,7 +53,7 @@ Command parseCommandLine(int argc, char** argv) {
   app.add_option("--fps", o.fps, "Frames per second of the headless clock")->check(CLI::Range(1, 1000));
   app.add_option("--run-for", runFor, "Seconds of real (unscaled) time to run (0 to 1000000)")->check(secondsOfPlay());
   app.add_option("--replay", o.replayFile, "Replay file of timed actions, or a problem report (its session is played again)")->check(CLI::ExistingFile);
-  app.add_flag("--resume", o.resume, "Play the level the last session left cut short (the app killed) again to where it stopped, then go on paused");
+  app.add_flag("--resume", o.resume, "Play the level the last session left cut short (the app killed) again to where it stopped, then go on paused (in the window too)");
   app.add_flag("--trace", o.trace, "Print one line per event: [t=SECONDS] KIND details");
   app.add_option("--data-dir", dataDir, "Folder of the saved preferences and recorded events");
   app.add_option("--assets", assetDir, "Asset folder (default: the game's)");
@@ -144,8 +144,8 @@ Command parseCommandLine(int argc, char** argv) {
     c.exitCode = 2;
     return c;
   }
-  if (o.resume && !headless) {
-    std::fprintf(stderr, "pawruins: --resume plays the journal again without a window; add --headless\n");
+  if (o.resume && (!extras.screenshotFile.empty() || !extras.benchTarget.empty())) {
+    std::fprintf(stderr, "pawruins: --resume carries on a session and cannot go with --screenshot or --bench-render\n");
     c.exitCode = 2;
     return c;
   }

@@ -1,21 +1,26 @@
 #include "app/Desktop.h"
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include "app/Autoplay.h"
 #include "app/Bench.h"
 #include "app/Replay.h"
 #include "app/ReplayHandlers.h"
+#include "app/SessionJournal.h"
 #include "app/SessionRecord.h"
+#include "app/SessionResume.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopRuntime.h"
+#include "platform/input/PointerRouter.h"
 
 namespace {
 
@@ -183,7 +188,7 @@ int runDesktop(const RunOptions& runOptions, const DesktopExtras& extras) {
   }
 
   SessionRecord record;
-  const RunOptions options = beginRecord(record, runOptions);
+  RunOptions o = beginRecord(record, runOptions);
   std::string error;
   engine::WindowOptions wo;
   wo.gles = extras.gles;
@@ -192,52 +197,105 @@ int runDesktop(const RunOptions& runOptions, const DesktopExtras& extras) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 1;
   }
-  auto e = createGameEngine(options, error);
-  if (!e) {
-    std::fprintf(stderr, "pawruins: %s\n", error.c_str());
-    return 1;
-  }
-  rt->attach(*e);
   Replay replay;
-  if (!options.replayFile.empty() && !replay.load(options.replayFile, error)) {
+  if (!o.replayFile.empty() && !replay.load(o.replayFile, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
   ReplayHandlers handlers;
   installReplayHandlers(handlers);
-  if (!startFirstScene(*e, options, error)) {
+  // The bot plays in the window too, through the same joystick and jump key a player uses.
+  std::optional<Autoplay> bot;
+  if (!Autoplay::fromOption(o.autoplay, bot, error)) {
     std::fprintf(stderr, "pawruins: %s\n", error.c_str());
     return 2;
   }
-  // The bot plays in the window too, through the same joystick and jump key a player uses.
-  std::optional<Autoplay> bot;
-  if (std::string why; !Autoplay::fromOption(options.autoplay, bot, why)) {
-    std::fprintf(stderr, "pawruins: %s\n", why.c_str());
-    return 2;
+  SessionJournal journal;
+  std::unique_ptr<engine::Engine> e;
+  if (o.resume) {
+    e = resumeSession(o, journal, bot, error);
+    if (e) {
+      replay.skipTo(e->time().realTime());
+      replay.setObserver([&journal](double t, const ReplayAction& a) { journal.recordInput(t, a); });
+      rt->attach(*e);
+    } else {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      if (!Autoplay::fromOption(o.autoplay, bot, error)) return 2;
+    }
   }
+  if (!e) {
+    e = createGameEngine(o, error);
+    if (!e) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 1;
+    }
+    rt->attach(*e);  // first: the journal notes the screen the game starts on
+    beginJournal(journal, *e, replay, o, record.stamp());
+    if (!startFirstScene(*e, o, error)) {
+      std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+      return 2;
+    }
+  }
+  // What the devices do to the game goes into the journal as replay lines, at the frame's time.
+  rt->setInputObserver([&](const std::string& action, const std::vector<std::string>& args) {
+    journal.recordInput(e->time().realTime(), ReplayAction{.action = action, .args = args});
+  });
+  // Fixed steps, as headless, so the journal plays again the same; the window shows the last
+  // step of each round. A long stall (a dragged window) counts as a tenth of a second.
+  double step = 1.0 / double(o.fps > 0 ? o.fps : 60);
+  constexpr int kMaxStepsPerRound = 6;
+  double owed = 0;
   auto last = std::chrono::steady_clock::now();
   for (;;) {
     const auto now = std::chrono::steady_clock::now();
-    // Real time, but a long stall (a dragged window) counts as a tenth of a second.
-    const double dt = std::min(0.1, seconds(last, now));
+    double elapsed = std::min(0.1, seconds(last, now));
     last = now;
-    const engine::WindowEvents ev = rt->pollEvents(float(dt));
+    // A display's refresh near the step is the step: no round of two steps after one of none.
+    if (std::abs(elapsed - step) < 0.002) elapsed = step;
+    owed += elapsed;
+    const engine::WindowEvents ev = rt->pollEvents(float(elapsed));
     if (ev.focusLost || ev.background) {
       pauseGame(*e);
       e->flushPrefs();
+      journal.flush();
     }
     if (ev.lowMemory) e->flushPrefs();
     if (ev.quit || ev.terminating) break;
-    replay.applyDue(*e, e->time().realTime(), handlers);
-    if (bot) bot->update(*e);
-    e->frame(dt);
-    rt->present();
+    int steps = 0;
+    while (owed >= step - 1e-9 && steps < kMaxStepsPerRound) {
+      owed -= step;
+      rt->setDrawing(owed < step - 1e-9 || steps + 1 == kMaxStepsPerRound);
+      // The window's round already moved a finger held on a collider for the first step.
+      if (steps > 0) engine::PointerRouter::of(*e).endRound();
+      replay.applyDue(*e, e->time().realTime(), handlers);
+      if (bot) bot->update(*e);
+      e->frame(step);
+      journal.afterFrame(*e);
+      ++steps;
+      if (e->device().quitRequested() || e->device().resumeRequested()) break;
+    }
+    if (steps == kMaxStepsPerRound) owed = std::min(owed, step);  // a slow machine plays slower, not in bursts
+    if (steps > 0)
+      rt->present();
+    else
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (e->device().quitRequested()) {
       e->trace().emit("quit", "");
       break;
     }
-    if (options.runFor && e->time().realTime() >= *options.runFor) break;
+    if (e->device().resumeRequested()) {
+      e = continueOffered(std::move(e), o, journal, bot, replay, record.stamp(), error);
+      if (!e) {
+        std::fprintf(stderr, "pawruins: %s\n", error.c_str());
+        return 1;
+      }
+      rt->attach(*e);
+      step = 1.0 / double(o.fps > 0 ? o.fps : 60);
+      owed = 0;
+    }
+    if (o.runFor && e->time().realTime() >= *o.runFor) break;
   }
   e->flushPrefs();
+  journal.close(e->time().realTime());
   return 0;
 }

@@ -32,7 +32,9 @@ const Syntax kSyntax[] = {
     {"net", 1, 1, "net online|carrier|offline"},
     {"pref-set", 2, 2, "pref-set KEY VALUE"},
     {"ads", 2, 3, "ads fill KIND RATE | ads fail-display KIND"},
-    {"pointer", 3, 3, "pointer X Y down|up|move"},
+    {"pointer", 3, 4, "pointer X Y down|up|move [FINGER]"},
+    {"orbit", 2, 2, "orbit X Y"},
+    {"device", 1, 1, "device keyboard|mouse|touch|gamepad"},
 };
 
 bool parseNumber(const std::string& s, double& out) {
@@ -97,6 +99,12 @@ bool parseLine(std::string line, int n, ReplayAction& a, std::string& why) {
     return why = "pointer takes X and Y in reference-canvas pixels (1920x1080, origin bottom left)", false;
   if (a.action == "pointer" && a.args[2] != "down" && a.args[2] != "up" && a.args[2] != "move")
     return why = "pointer takes down, up or move after X Y, not \"" + a.args[2] + "\"", false;
+  if (a.action == "pointer" && a.args.size() == 4 && !isInteger(a.args[3]))
+    return why = "pointer takes a finger number last (-1 the mouse), not \"" + a.args[3] + "\"", false;
+  if (a.action == "orbit" && (!parseNumber(a.args[0], x) || !parseNumber(a.args[1], y)))
+    return why = "orbit takes X and Y in degrees", false;
+  if (a.action == "device" && a.args[0] != "keyboard" && a.args[0] != "mouse" && a.args[0] != "touch" && a.args[0] != "gamepad")
+    return why = "device takes keyboard, mouse, touch or gamepad, not \"" + a.args[0] + "\"", false;
   if (a.action == "net" && a.args[0] != "online" && a.args[0] != "carrier" && a.args[0] != "offline")
     return why = "net takes online, carrier or offline", false;
   if (a.action == "pref-set") {
@@ -289,6 +297,12 @@ void Replay::apply(engine::Engine& engine, const ReplayAction& a, const ReplayHa
     if (!found->typeInfo()->call(*found, op, args, err)) report(err);
   } else if (a.action == "stick") {
     in.setStick({float(std::atof(a.args[0].c_str())), float(std::atof(a.args[1].c_str()))});
+  } else if (a.action == "device") {
+    const std::string& d = a.args[0];
+    in.setLastDevice(d == "keyboard" ? engine::InputDevice::Keyboard
+                     : d == "mouse"  ? engine::InputDevice::Mouse
+                     : d == "touch"  ? engine::InputDevice::Touch
+                                     : engine::InputDevice::Gamepad);
   } else {
     auto it = handlers.byAction.find(a.action);
     if (it == handlers.byAction.end()) return report("not available yet");

@@ -51,13 +51,14 @@ void installReplayHandlers(ReplayHandlers& handlers) {
     engine::teleport(*who, target->position());
     return {};
   };
-  // pointer X Y down|up|move: a finger at a reference-canvas point (1920x1080, origin bottom
-  // left), routed as in the window: the touch joystick and jump button, the widgets, the
-  // colliders' pointer hooks, or a drag that turns the follow rig.
+  // pointer X Y down|up|move [FINGER]: a finger (0 unless told; -1 the mouse) at a
+  // reference-canvas point (1920x1080, origin bottom left), routed as in the window: the touch
+  // joystick and jump button, the widgets, the colliders' pointer hooks, or a drag that turns
+  // the follow rig.
   handlers.byAction["pointer"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
     const engine::Vec2 ref(float(std::atof(args.at(0).c_str())), float(std::atof(args.at(1).c_str())));
     auto& router = engine::PointerRouter::of(e);
-    constexpr std::int64_t kFinger = 0;
+    const std::int64_t kFinger = args.size() > 3 ? std::atoll(args[3].c_str()) : 0;
     if (args.at(2) == "down") {
       // The ray into the world leaves from the device's screen pixel under the point.
       const engine::Vec2 screen = e.device().screenSize();
@@ -68,6 +69,11 @@ void installReplayHandlers(ReplayHandlers& handlers) {
     } else {
       router.up(kFinger, ref);
     }
+    return {};
+  };
+  // orbit X Y: the follow rigs turned by degrees, as a right-button drag or the right stick does.
+  handlers.byAction["orbit"] = [](engine::Engine& e, const std::vector<std::string>& args) -> std::string {
+    engine::PointerRouter::orbitRigs(e, {float(std::atof(args.at(0).c_str())), float(std::atof(args.at(1).c_str()))});
     return {};
   };
   // ads fill KIND RATE | ads fail-display KIND: steer the local house-ad client.

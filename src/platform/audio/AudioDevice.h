@@ -25,6 +25,9 @@ class AudioDevice {
   virtual void halt(SourceId source) = 0;
   virtual void setPaused(SourceId source, bool paused) = 0;
   virtual void setGain(SourceId source, float gain) = 0;
+  // Nothing reaches the speakers while muted; the voices go on as they are (a session played
+  // again at full speed before it carries on).
+  virtual void setMuted(bool muted) {}
 
   // What the output reports for a source's voice, for tests: its gain, or nothing when silent.
   virtual std::optional<float> voiceGain(SourceId source) const = 0;

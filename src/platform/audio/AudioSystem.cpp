@@ -270,6 +270,8 @@ void AudioSystem::setListenerVolume(float volume) {
   syncAllGains();
 }
 
+void AudioSystem::setOutputMuted(bool muted) { device_->setMuted(muted); }
+
 void AudioSystem::setListenerPause(bool paused) {
   if (listenerPaused_ == paused) return;
   listenerPaused_ = paused;

@@ -76,6 +76,8 @@ class AudioSystem {
   void setListenerVolume(float volume);  // clamped to 0..1
   float listenerVolume() const { return listenerVolume_; }
   void setListenerPause(bool paused);
+  // The output alone, below every rule: the game hears and decides as before.
+  void setOutputMuted(bool muted);
   bool listenerPaused() const { return listenerPaused_; }
 
   // Mixer parameters; "BG_Sound" and "Music" are the group gains (see MixerSettings).

@@ -147,6 +147,8 @@ void SdlAudioDevice::setPaused(SourceId source, bool paused) {
     Mix_Resume(channel);
 }
 
+void SdlAudioDevice::setMuted(bool muted) { Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME); }
+
 void SdlAudioDevice::setGain(SourceId source, float gain) {
   const int channel = channelOf(source);
   if (channel >= 0) Mix_Volume(channel, toVolume(gain));

@@ -30,6 +30,7 @@ class SdlAudioDevice final : public AudioDevice {
   void halt(SourceId source) override;
   void setPaused(SourceId source, bool paused) override;
   void setGain(SourceId source, float gain) override;
+  void setMuted(bool muted) override;
   std::optional<float> voiceGain(SourceId source) const override;
   bool voicePaused(SourceId source) const override;
   int activeVoices() const override;

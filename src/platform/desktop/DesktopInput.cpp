@@ -40,23 +40,40 @@ DesktopInput::~DesktopInput() {
 
 void DesktopInput::press(Engine& engine, const std::string& key) {
   if (key.empty()) return;
-  if (held_[key]++ == 0) engine.input().pressKey(key);
+  if (held_[key]++ == 0) {
+    record("key-down", {key});
+    engine.input().pressKey(key);
+  }
 }
 
 void DesktopInput::release(Engine& engine, const std::string& key) {
   auto it = held_.find(key);
   if (it == held_.end() || it->second == 0) return;
-  if (--it->second == 0) engine.input().releaseKey(key);
+  if (--it->second == 0) {
+    record("key-up", {key});
+    engine.input().releaseKey(key);
+  }
+}
+
+void DesktopInput::record(const std::string& action, std::vector<std::string> args) {
+  if (!onInput) return;
+  if (action.rfind("key-", 0) == 0) recordedDevice_ = InputDevice::Keyboard;
+  if (action == "click") recordedDevice_ = InputDevice::Touch;
+  onInput(action, args);
 }
 
 void DesktopInput::releaseAll(Engine& engine) {
   for (auto& [key, count] : held_)
-    if (count > 0) engine.input().releaseKey(key);
+    if (count > 0) {
+      record("key-up", {key});
+      engine.input().releaseKey(key);
+    }
   held_.clear();
   std::fill(std::begin(dirs_), std::end(dirs_), false);
   padStick_ = padLook_ = Vec2(0);
   lastStick_ = Vec2(0);
   router(engine).releaseAll();
+  record("stick", {"0", "0"});
   engine.input().setStick(Vec2(0));
 }
 
@@ -184,22 +201,41 @@ bool DesktopInput::activateFocus(Engine& engine) {
     moveFocus(engine, Vec2(0));
     return false;
   }
+  if (dynamic_cast<Button*>(w) || dynamic_cast<Toggle*>(w)) record("click", {w->object().path()});
   if (auto* b = dynamic_cast<Button*>(w)) return b->click();
   if (auto* t = dynamic_cast<Toggle*>(w)) return t->click();
   return false;
 }
 
+namespace {
+
+// Exact: the number reads back as the same float.
+std::string exact(float v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.9g", double(v));
+  return buf;
+}
+
+}  // namespace
+
 void DesktopInput::pointerDown(Engine& engine, std::int64_t finger, const Vec2& window) {
   used(engine, finger == kMouse ? InputDevice::Mouse : InputDevice::Touch);
-  router(engine).down(finger, canvas_.toReference(window), screenPixel(window));
+  const Vec2 ref = canvas_.toReference(window);
+  record("pointer", {exact(ref.x), exact(ref.y), "down", std::to_string(finger)});
+  router(engine).down(finger, ref, screenPixel(window));
 }
 
 void DesktopInput::pointerMove(Engine& engine, std::int64_t finger, const Vec2& window) {
-  router(engine).move(finger, canvas_.toReference(window));
+  const Vec2 ref = canvas_.toReference(window);
+  // The mouse moving with no button held changes nothing but the hover light.
+  if (finger != kMouse || router(engine).pointerHeld()) record("pointer", {exact(ref.x), exact(ref.y), "move", std::to_string(finger)});
+  router(engine).move(finger, ref);
 }
 
 void DesktopInput::pointerUp(Engine& engine, std::int64_t finger, const Vec2& window) {
-  router(engine).up(finger, canvas_.toReference(window));
+  const Vec2 ref = canvas_.toReference(window);
+  record("pointer", {exact(ref.x), exact(ref.y), "up", std::to_string(finger)});
+  router(engine).up(finger, ref);
 }
 
 void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& req) {
@@ -260,7 +296,10 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         default: break;
       }
       // The back key closes the panel on top first; only with none does the game hear it.
-      if (down && keyName(k) == "Escape" && UiHits::back(engine)) break;
+      if (down && keyName(k) == "Escape" && UiHits::back(engine)) {
+        record("key-tap", {"Escape"});  // played again, it closes the same panel
+        break;
+      }
       down ? press(engine, keyName(k)) : release(engine, keyName(k));
       break;
     }
@@ -350,7 +389,10 @@ void DesktopInput::handle(const SDL_Event& e, Engine& engine, WindowRequests& re
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key = "Right"; break;
         default: break;
       }
-      if (down && key == "Escape" && UiHits::back(engine)) break;
+      if (down && key == "Escape" && UiHits::back(engine)) {
+        record("key-tap", {"Escape"});
+        break;
+      }
       down ? press(engine, key) : release(engine, key);
       break;
     }
@@ -371,7 +413,10 @@ void DesktopInput::finishRound(Engine& engine, float realDelta) {
   if (glm::length(pointer.joystick().stick()) > 0) stick = pointer.joystick().stick();
   // Only a change of the devices' stick is written: a replay's or the bot's stick holds until
   // a device moves, as it does headless.
-  if (stick != lastStick_) engine.input().setStick(stick);
+  if (stick != lastStick_) {
+    record("stick", {exact(stick.x), exact(stick.y)});
+    engine.input().setStick(stick);
+  }
   lastStick_ = stick;
 
   pointer.endRound();
@@ -379,7 +424,14 @@ void DesktopInput::finishRound(Engine& engine, float realDelta) {
   // Right-button drags and the right stick turn the rigs as a drag on the world does.
   const Vec2 orbit = orbit_ * PointerRouter::kOrbitPerPixel + padLook_ * (kOrbitPerSecond * realDelta);
   orbit_ = Vec2(0);
+  if (orbit != Vec2(0)) record("orbit", {exact(orbit.x), exact(orbit.y)});
   PointerRouter::orbitRigs(engine, orbit);
+  // Last, so the frame sees the device the window saw, whatever the actions above implied.
+  if (engine.input().lastDevice() != recordedDevice_) {
+    static constexpr const char* kNames[] = {"touch", "mouse", "keyboard", "gamepad"};
+    record("device", {kNames[int(engine.input().lastDevice())]});
+    recordedDevice_ = engine.input().lastDevice();
+  }
 }
 
 }  // namespace engine

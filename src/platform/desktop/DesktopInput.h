@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,11 @@ class DesktopInput {
   // Lets go of everything held (the window lost focus: no key stays down).
   void releaseAll(Engine& engine);
 
+  // Told of what the devices did to the game, each as the replay action that does the same
+  // headless (`key-down K`, `pointer X Y down F`, `stick X Y`, `click PATH`, `orbit X Y`,
+  // `device NAME`), so a session in the window can be played again (the session journal).
+  std::function<void(const std::string& action, const std::vector<std::string>& args)> onInput;
+
   // The pointer, whatever device moves it: a finger (any id >= 0) or the mouse (kMouse), at a
   // window point (top-left origin, window points).
   static constexpr std::int64_t kMouse = PointerRouter::kMouse;
@@ -91,6 +97,7 @@ class DesktopInput {
   Vec2 screenPixel(const Vec2& windowPoint) const;
   std::vector<Widget*> focusCandidates(Engine& engine) const;
   void used(Engine& engine, InputDevice d);
+  void record(const std::string& action, std::vector<std::string> args);
   // Arrows and the d-pad work the widgets: no body to steer, or a dialog over it.
   bool menuKeys(Engine& engine) const;
 
@@ -104,6 +111,8 @@ class DesktopInput {
   _SDL_GameController* pad_ = nullptr;
   Ref<Widget> focus_;  // the keyboard's control
   Vec2 orbit_{0};      // reference pixels dragged with the right button this round
+  // The device as the recorded actions leave it (keys set the keyboard, a click a tap).
+  InputDevice recordedDevice_ = InputDevice::Keyboard;
 };
 
 }  // namespace engine

@@ -250,6 +250,10 @@ WindowEvents DesktopRuntime::pollEvents(float realDelta) {
   return out;
 }
 
+void DesktopRuntime::setInputObserver(std::function<void(const std::string&, const std::vector<std::string>&)> observer) {
+  impl_->input.onInput = std::move(observer);
+}
+
 void DesktopRuntime::setDrawing(bool on) { impl_->drawing = on; }
 
 void DesktopRuntime::present() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ class DesktopRuntime {
   void attach(Engine& engine);
   // Reads the window's events into the attached engine's input (call before Engine::frame).
   WindowEvents pollEvents(float realDelta);
+  // Told of each input the devices gave the game, as the replay action that does the same.
+  void setInputObserver(std::function<void(const std::string& action, const std::vector<std::string>& args)> observer);
   // Frames drawn by Engine::frame are skipped while this is off (fast-forward to a screenshot).
   void setDrawing(bool on);
   // Shows the drawn frame; sleeps to keep to the engine's target frame rate when vsync does not.

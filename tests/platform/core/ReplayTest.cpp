@@ -27,7 +27,11 @@ TEST(Replay, BadLinesAreReportedWithTheirLineNumber) {
       {"1e308 key-tap Escape\n", "r.txt:1: expected the time in seconds first (0 to 1000000)"},
       {"1 stick 1e300 0\n", "r.txt:1: stick takes two numbers from -1 to 1"},
       {"1 key-tap Escape\n2 click /A" + std::string(5000, 'a') + "\n", "r.txt:2: line longer than 4096 bytes"},
-      {"1 pointer 260 down\n", "r.txt:1: expected \"pointer X Y down|up|move\""},
+      {"1 pointer 260 down\n", "r.txt:1: expected \"pointer X Y down|up|move [FINGER]\""},
+      {"1 pointer 260 260 down thumb\n", "r.txt:1: pointer takes a finger number last (-1 the mouse), not \"thumb\""},
+      {"1 orbit 5\n", "r.txt:1: expected \"orbit X Y\""},
+      {"1 orbit left 5\n", "r.txt:1: orbit takes X and Y in degrees"},
+      {"1 device joystick\n", "r.txt:1: device takes keyboard, mouse, touch or gamepad, not \"joystick\""},
       {"1 pointer left 260 down\n", "r.txt:1: pointer takes X and Y in reference-canvas pixels"},
       {"1 pointer 260 260 tap\n", "r.txt:1: pointer takes down, up or move after X Y, not \"tap\""},
   };

@@ -1,6 +1,9 @@
 #include <SDL.h>
+
+#include <algorithm>
 #include <gtest/gtest.h>
 
+#include "app/Replay.h"
 #include "platform/EngineTypes.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/ui/Widgets.h"
@@ -285,6 +288,42 @@ TEST_F(KeyboardFixture, TheMouseLightsTheControlUnderItAndTheLastDeviceIsKnown) 
   EXPECT_EQ(input.hoveredWidget(t.engine), nullptr) << "the keyboard took over";
   input.finishRound(t.engine, 1.0f / 60);
   EXPECT_EQ(t.engine.input().lastDevice(), engine::InputDevice::Keyboard);
+}
+
+// What the devices do is told as replay lines (the session journal keeps them), and those lines
+// played on a second copy of the screen leave it as the devices left the first: the toggles,
+// the keys held, the stick and the device the prompts speak of.
+TEST_F(KeyboardFixture, TheDevicesInputPlaysAgainAsReplayLines) {
+  std::string lines;
+  input.onInput = [&](const std::string& action, const std::vector<std::string>& args) {
+    lines += "0 " + action;
+    for (const auto& a : args) lines += " " + a;
+    lines += "\n";
+  };
+  keyDown(SDLK_w);
+  tap({400, 540}, {400, 540});
+  key(SDLK_TAB);
+  key(SDLK_RETURN);
+  keyDown(SDLK_SPACE);  // the focused toggle, not a jump
+  key(SDLK_RETURN);
+  input.finishRound(t.engine, 1.0f / 60);
+  ASSERT_FALSE(left->isOn) << "on by the tap, off, on and off again by the keys";
+  ASSERT_TRUE(t.engine.input().key("W"));
+
+  Replay replay;
+  std::string error;
+  ASSERT_TRUE(replay.parse(lines, "window.journal", error)) << error << "\n" << lines;
+  struct Copy : KeyboardFixture {
+    void TestBody() override {}
+  } again;
+  again.SetUp();
+  ReplayHandlers handlers;
+  installReplayHandlers(handlers);
+  EXPECT_EQ(replay.applyDue(again.t.engine, 0, handlers), std::count(lines.begin(), lines.end(), '\n')) << lines;
+  EXPECT_FALSE(again.left->isOn) << lines;
+  for (const char* k : {"W", "Space", "Return"}) EXPECT_EQ(again.t.engine.input().key(k), t.engine.input().key(k)) << k << "\n" << lines;
+  EXPECT_EQ(again.t.engine.input().stick(), t.engine.input().stick()) << lines;
+  EXPECT_EQ(again.t.engine.input().lastDevice(), engine::InputDevice::Keyboard) << lines;
 }
 
 }  // namespace
