@@ -13,6 +13,7 @@
 
 #include "app/Runner.h"
 #include "app/SessionJournal.h"
+#include "platform/prefs/PrefsStore.h"
 
 namespace fs = std::filesystem;
 
@@ -147,5 +148,53 @@ TEST(SessionResume, TheMenuOffersALevelCutShortAndOnlyTheAnswerChangesTheJournal
       EXPECT_NE(readAll(journal), c.journal);
     }
   }
+  fs::remove_all(data);
+}
+
+// Continue on a journal that no longer plays the same: it is set aside with a message, and the
+// level the saved values name starts afresh under a notice that says so.
+TEST(SessionResume, ContinueOnAJournalThatPlaysDifferentlyStartsTheLevelAfreshAndSaysSo) {
+  const fs::path data = fs::temp_directory_path() / ("pawruins-resume-afresh-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  {
+    auto prefs = engine::PrefsStore::open(data, [](const std::string&) {});
+    for (const char* key : {"FirstTime", "Privacy", "Consent", "Demo", "RateUsDone"}) prefs->setInt(key, 1);
+    prefs->commit();
+  }
+  std::ofstream(data / "input.replay") << "0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n";
+  RunOptions o;
+  o.scene = "06_GamePlay";
+  o.offline = true;
+  o.dataDir = data;
+  o.replayFile = (data / "input.replay").string();
+  o.runFor = 6;
+  ASSERT_EQ(runHeadless(o), 0);
+  const fs::path journal = SessionJournal::pathIn(data);
+  const std::string ended = readAll(journal);
+  const std::string differs = replaceFirst(ended.substr(0, ended.find("# end exit")), "# level 3 at ", "# level 4 at ");
+  std::ofstream(journal, std::ios::trunc) << differs;
+
+  std::ofstream(data / "menu.replay", std::ios::trunc) << "4 click /MenuCanvas/Buttons/Continue\n";
+  RunOptions r = o;
+  r.scene.clear();
+  r.replayFile = (data / "menu.replay").string();
+  r.runFor = 8;
+  std::vector<std::string> trace;
+  r.traceCapture = [&](const std::string& l) { trace.push_back(l); };
+  testing::internal::CaptureStderr();
+  ASSERT_EQ(runHeadless(r), 0);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("no longer plays the same"), std::string::npos) << said;
+  EXPECT_EQ(readAll(journal.string() + ".set-aside"), differs);
+  auto has = [&](const std::string& part) {
+    return std::any_of(trace.begin(), trace.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  };
+  EXPECT_TRUE(has("] scene 06_GamePlay"));
+  EXPECT_TRUE(has("ui text /ResumeNoticeCanvas/Notice/Text \"Your last game could not be continued"));
+  EXPECT_TRUE(has("level 3 of mode 0 started"));
+  EXPECT_FALSE(has("] resume "));
+  // Afresh, with a journal of its own.
+  EXPECT_NE(readAll(journal).find("# level 3 at "), std::string::npos);
   fs::remove_all(data);
 }
