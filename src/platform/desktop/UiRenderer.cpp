@@ -96,6 +96,8 @@ void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Tex
   if (wanted < 1) return;
   const ImFont* font = font_;
   const TextLayout layout = TextLayout::fit(t.text, wanted, br.x - tl.x, br.y - tl.y, [font](std::string_view run, float size) {
+    // An empty run may have no data at all, and ImGui reads a null end as "up to the NUL".
+    if (run.empty()) return 0.0f;
     return font->CalcTextSizeA(size, FLT_MAX, 0, run.data(), run.data() + run.size()).x;
   });
   const float size = layout.size;
@@ -106,7 +108,7 @@ void UiRenderer::drawText(ImDrawList& dl, const CanvasMapping& canvas, const Tex
     float x = tl.x;
     if (t.align == TextAlign::Center) x = (tl.x + br.x - l.width) * 0.5f;
     if (t.align == TextAlign::Right) x = br.x - l.width;
-    dl.AddText(font_, size, ImVec2(std::round(x), std::round(y)), col, l.text.data(), l.text.data() + l.text.size());
+    if (!l.text.empty()) dl.AddText(font_, size, ImVec2(std::round(x), std::round(y)), col, l.text.data(), l.text.data() + l.text.size());
     y += lineH;
   }
 }
