@@ -33,8 +33,8 @@ void useOffscreenWhenNoDisplay() {
 }
 
 // The game pauses itself through its controller's Pause operation, found by type name as a
-// replay's `call` finds it, so the window needs no game header.
-void pauseGame(engine::Engine& e) {
+// replay's `call` finds it, so the window needs no game header. True when there was one to ask.
+bool pauseGame(engine::Engine& e) {
   for (auto& r : e.roots()) {
     std::vector<engine::Behaviour*> all;
     r->getComponentsInChildren(all, false);
@@ -42,9 +42,10 @@ void pauseGame(engine::Engine& e) {
       if (b->typeName() != "gameManager" || b->object().destroyed()) continue;
       std::string err;
       if (!b->typeInfo()->call(*b, "Pause", {}, err)) engine::logWarning("window: cannot pause the game: " + err);
-      return;
+      return true;
     }
   }
+  return false;
 }
 
 double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
@@ -255,7 +256,9 @@ int runDesktop(const RunOptions& runOptions, const DesktopExtras& extras) {
     owed += elapsed;
     const engine::WindowEvents ev = rt->pollEvents(float(elapsed));
     if (ev.focusLost || ev.background) {
-      pauseGame(*e);
+      // An input like any other: played again, the level pauses here too.
+      const double t = e->time().realTime();
+      if (pauseGame(*e)) journal.recordInput(t, ReplayAction{t, 0, "call", {"gameManager.Pause"}});
       e->flushPrefs();
       journal.flush();
     }
