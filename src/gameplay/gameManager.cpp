@@ -293,6 +293,8 @@ void gameManager::describe(engine::TypeInfo<gameManager>& t) {
       .field("TotalCoins", &G::TotalCoins)
       .field("CoinsCountTxt", &G::CoinsCountTxt)
       .field("TotalCoinsCountTxt", &G::TotalCoinsCountTxt)
+      .field("LastLevelCoinsTxt", &G::LastLevelCoinsTxt)
+      .field("LastLevelTotalTxt", &G::LastLevelTotalTxt)
       .field("CheckpointText", &G::CheckpointText)
       .field("FailReasonTxt", &G::FailReasonTxt)
       .field("TimeOverSprite", &G::TimeOverSprite)

@@ -26,6 +26,8 @@ class gameManager : public engine::Behaviour {
   engine::Ref<engine::Text> LevelCountTxt, CurrentCoins, TotalCoins;
   engine::Ref<engine::Text> CoinsCountTxt;
   engine::Ref<engine::Text> TotalCoinsCountTxt;
+  // The last level's dialog counts the same coins in numbers of its own.
+  engine::Ref<engine::Text> LastLevelCoinsTxt, LastLevelTotalTxt;
   engine::Ref<engine::Text> CheckpointText;
   // The failure dialog's short line saying why the level failed.
   engine::Ref<engine::Text> FailReasonTxt;
@@ -117,7 +119,9 @@ class gameManager : public engine::Behaviour {
   void SetFailReason(const std::string& why);
   void OnRevivePopup();
   void OnTotalCoinsCount();
-  engine::Sequence CountCoinsUp(int picked, int totalBefore, int totalAfter);
+  bool playingLastLevel() const;
+  engine::Sequence CountCoinsUp(int picked, int totalBefore, int totalAfter, engine::Ref<engine::Text> coins,
+                                engine::Ref<engine::Text> total);
   void OnCoinsCount(int Count);
   void OnCoinPickAtCheckPoint();
   void OnCheckPoint(int TotalCheckPoints, int ClearedCeckPoints);

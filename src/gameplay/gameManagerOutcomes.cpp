@@ -50,8 +50,7 @@ engine::Sequence gameManager::MissionCompleted() {
   engine().time().setTimeScale(1);
   OnTotalCoinsCount();
   co_await engine::wait(0.25);
-  // The last level is the last record: the level list decides how many there are.
-  if (LevelNumber >= int(AllLevelsData.size()) - 1) {
+  if (playingLastLevel()) {
     savedAdvance_ = progress::markFinished(engine().prefs(), LevelNumber);
     showDialog(LastLevelDialog, true);
     IsLastLevel = true;
@@ -64,30 +63,38 @@ engine::Sequence gameManager::MissionCompleted() {
   engine().time().setTimeScale(0.25f);  // the scene behind the dialog runs in slow motion
 }
 
+// The last level is the last record: the level list decides how many there are.
+bool gameManager::playingLastLevel() const { return LevelNumber >= int(AllLevelsData.size()) - 1; }
+
 void gameManager::advanceProgress() {
   savedAdvance_ = progress::advanceOnCompletion(engine().prefs(), LevelNumber, int(AllLevelsData.size()));
   LevelNumber += savedAdvance_.levelIndexStep;
 }
 
 void gameManager::OnTotalCoinsCount() {
-  if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(CoinsPicked));
+  // The numbers of the dialog that is about to show.
+  const bool last = playingLastLevel();
+  const engine::Ref<engine::Text> coins = last ? LastLevelCoinsTxt : CoinsCountTxt;
+  const engine::Ref<engine::Text> total = last ? LastLevelTotalTxt : TotalCoinsCountTxt;
+  if (auto* t = coins.get()) t->setText(std::to_string(CoinsPicked));
   auto& prefs = engine().prefs();
   const int before = prefs.getInt(keys::Cash);
   TotalCoinsPicked = progress::addToSaved(prefs, keys::Cash, static_cast<long long>(CoinsPicked) + 100);
-  if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(TotalCoinsPicked));
-  startSequence(CountCoinsUp(CoinsPicked, before, TotalCoinsPicked));
+  if (auto* t = total.get()) t->setText(std::to_string(TotalCoinsPicked));
+  startSequence(CountCoinsUp(CoinsPicked, before, TotalCoinsPicked, coins, total));
 }
 
 // The dialog's numbers run up to what was earned, so the player sees the reward arrive. The
 // coins are saved before it starts; the count is only a show, in real time because the scene
 // behind the dialog runs in slow motion.
-engine::Sequence gameManager::CountCoinsUp(int picked, int totalBefore, int totalAfter) {
+engine::Sequence gameManager::CountCoinsUp(int picked, int totalBefore, int totalAfter, engine::Ref<engine::Text> coins,
+                                           engine::Ref<engine::Text> total) {
   constexpr int kSteps = 12;
   constexpr double kStepSeconds = 0.06;
   for (int i = 0; i <= kSteps; ++i) {
     const double f = double(i) / kSteps;
-    if (auto* t = CoinsCountTxt.get()) t->setText(std::to_string(int(picked * f + 0.5)));
-    if (auto* t = TotalCoinsCountTxt.get()) t->setText(std::to_string(totalBefore + int((totalAfter - totalBefore) * f + 0.5)));
+    if (auto* t = coins.get()) t->setText(std::to_string(int(picked * f + 0.5)));
+    if (auto* t = total.get()) t->setText(std::to_string(totalBefore + int((totalAfter - totalBefore) * f + 0.5)));
     if (i < kSteps) co_await engine::waitReal(kStepSeconds);
   }
 }

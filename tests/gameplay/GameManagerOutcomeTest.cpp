@@ -125,6 +125,22 @@ TEST(GameManagerOutcome, CoinsAndCheckpoints) {
   EXPECT_EQ(g.gm->CoinsCountTxt->text, "12");
 }
 
+// The last level's dialog shows the reward in its own numbers; the other dialog's stay untouched.
+TEST(GameManagerOutcome, TheLastLevelDialogCountsTheReward) {
+  GameplayScene g({.levelNumber = 15});
+  g.t.engine.prefs().setInt(keys::Cash, 40);
+  g.frames(2);
+  g.gm->OnCoinsCount(3);
+  g.gm->OnLevelComplete();
+  g.until([&] { return g.dialog(2); });
+  EXPECT_FALSE(g.dialog(1));
+  EXPECT_EQ(g.pref(keys::Cash), 143);
+  g.frames(120);
+  EXPECT_EQ(g.gm->LastLevelTotalTxt->text, "143");
+  EXPECT_EQ(g.gm->LastLevelCoinsTxt->text, "3");
+  EXPECT_EQ(g.gm->TotalCoinsCountTxt->text, "");
+}
+
 // The hooks scene content calls with two arguments: checkpoints, and leaving for a scene.
 TEST(GameManagerOutcome, SceneBindingsCallTheTwoArgumentHooks) {
   GameplayScene g({.levelNumber = 1});

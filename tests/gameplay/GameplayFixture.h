@@ -87,6 +87,8 @@ class GameplayScene {
     gm->textComp = make("StoryText")->addComponent<engine::Text>();
     gm->CoinsCountTxt = make("Coins")->addComponent<engine::Text>();
     gm->TotalCoinsCountTxt = make("TotalCoins")->addComponent<engine::Text>();
+    gm->LastLevelCoinsTxt = make("LastLevelCoins")->addComponent<engine::Text>();
+    gm->LastLevelTotalTxt = make("LastLevelTotal")->addComponent<engine::Text>();
     gm->CheckpointText = make("Checkpoints")->addComponent<engine::Text>();
     gm->GameOverTitile = make("GameOverTitle")->addComponent<engine::Image>();
     gm->GameOverTitile->sprite = {"sprites/level_failed.png", 400, 100};
