@@ -4,6 +4,7 @@
 
 #include "characters/CatDetectionByDrone.h"
 #include "characters/RatDetection.h"
+#include "platform/animation/Animator.h"
 #include "levels/LevelTestScene.h"
 #include "platform/world/CharacterBody.h"
 
@@ -30,6 +31,11 @@ struct Hazard : Scene {
     if (k == RatDetector) {
       rats = catObject->addComponent<RatDetection>();
       rats->AlarmLight = light;
+      // The cat's own animator, with the state it shows when caught.
+      auto c = std::make_shared<engine::AnimatorController>();
+      c->states = {{.name = "Idle", .loop = true}, {.name = "Caught", .loop = true}};
+      animator = catObject->addComponent<engine::Animator>();
+      animator->setController(c);
     }
     catObject->setActive(true);
 
@@ -74,6 +80,7 @@ struct Hazard : Scene {
   engine::CharacterBody* cat;
   CatDetectionByDrone* drone = nullptr;
   RatDetection* rats = nullptr;
+  engine::Animator* animator = nullptr;
 };
 
 const char* nameOf(Hazard::Kind k) { return k == Hazard::DroneVolume ? "drone volume" : "rat detector"; }
@@ -96,8 +103,10 @@ TEST(HazardCountdown, FourPointNineSecondsOutAndBackInStartsAfreshAndFailsOnce) 
     h.goIn();
     h.insideFor(4.9);
     EXPECT_FALSE(h.failed()) << "the second visit must start from a full 5 s";
+    if (h.animator) EXPECT_EQ(h.animator->currentState(), "Idle");
     h.insideFor(5.0);  // 250 frames: 5 - 250 * 0.02 is within 0.01 of 0
     EXPECT_TRUE(h.failed());
+    if (h.animator) EXPECT_EQ(h.animator->currentState(), "Caught") << "the caught cat shows it";
     EXPECT_FALSE(h.light->activeSelf());
     h.stay(3);
     EXPECT_EQ(h.logged("Game Over"), 1);
