@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "AccessorySprites.h"
 #include "AppIcons.h"
 #include "AssetOutput.h"
 #include "CharacterClips.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
       std::exception_ptr error;
     };
     std::vector<Group> groups{{"ui sprites", assetgen::generateUiSprites, 0.0, nullptr},
+                              {"accessory sprites", assetgen::generateAccessorySprites, 0.0, nullptr},
                               {"title sprites", assetgen::generateTitleSprites, 0.0, nullptr},
                               {"surface textures", assetgen::generateSurfaceTextures, 0.0, nullptr},
                               {"character textures", assetgen::generateCharacterTextures, 0.0, nullptr},
