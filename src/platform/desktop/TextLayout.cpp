@@ -51,8 +51,9 @@ bool wrap(std::string_view text, float size, float width, bool breakWords, const
       lineEnd = wordEnd;
       p = wordEnd;
     }
+    // A blank line still points into the text: ImGui reads a null end as "up to the zero byte".
     if (lineStart == std::string_view::npos || lineStart >= lineEnd)
-      push(lineStart == std::string_view::npos ? std::string_view() : para.substr(lineStart, 0));
+      push(para.substr(lineStart == std::string_view::npos ? 0 : lineStart, 0));
     else
       push(para.substr(lineStart, lineEnd - lineStart));
     start = nl + 1;

@@ -78,6 +78,22 @@ TEST(TextFit, ABoxTooSmallForAnyWordBreaksBetweenLettersButKeepsThemAll) {
   EXPECT_EQ(l.lines[2].text, "E");
 }
 
+// The renderer hands ImGui each line as [begin, end), and ImGui takes a null end for a
+// zero-terminated string: a blank line made of no pointer at all crashed the first drawn frame
+// of the main menu.
+TEST(TextFit, EveryLineBlankOrNotPointsIntoTheText) {
+  for (const std::string text : {"", " ", "\n", "A\n\nB", "SOUND VOL\n"}) {
+    SCOPED_TRACE("text \"" + text + "\"");
+    const TextLayout l = TextLayout::fit(text, 20, 100, 200, halfWidth);
+    ASSERT_FALSE(l.lines.empty());
+    for (const auto& line : l.lines) {
+      EXPECT_NE(line.text.data(), nullptr);
+      EXPECT_GE(line.text.data(), text.data());
+      EXPECT_LE(line.text.data() + line.text.size(), text.data() + text.size());
+    }
+  }
+}
+
 TEST(TextFit, MultiByteLettersAreNeverSplit) {
   // "é" is two bytes; the half-width font counts bytes, so each is 6 wide at the smallest size.
   const TextLayout l = TextLayout::fit("\xC3\xA9\xC3\xA9\xC3\xA9", 40, 7, 200, halfWidth);
