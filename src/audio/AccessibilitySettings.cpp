@@ -51,11 +51,13 @@ void AccessibilitySettings::apply() {
   auto& options = engine::AccessOptions::of(engine());
   const int percent = textSizePercent(prefs.getInt(keys::TextSize));
   options.textScale = float(percent) / 100.0f;
+  options.reducedMotion = prefs.getInt(keys::ReducedMotion) == 1;
   if (auto* t = TextSizeLabel.get()) {
     const std::string label = "TEXT SIZE " + std::to_string(percent) + " %";
     if (t->text != label) t->setText(label);
   }
   showSaved(SubtitlesToggle, keys::Subtitles);
+  showSaved(ReducedMotionToggle, keys::ReducedMotion);
 }
 
 void AccessibilitySettings::Open() {
@@ -82,12 +84,19 @@ void AccessibilitySettings::NextTextSize() {
 
 void AccessibilitySettings::SubtitlesController() { saveToggle(SubtitlesToggle, keys::Subtitles, "SubtitlesController"); }
 
+void AccessibilitySettings::ReducedMotionController() {
+  saveToggle(ReducedMotionToggle, keys::ReducedMotion, "ReducedMotionController");
+  apply();
+}
+
 void AccessibilitySettings::describe(engine::TypeInfo<AccessibilitySettings>& t) {
   t.field("Panel", &AccessibilitySettings::Panel)
       .field("TextSizeLabel", &AccessibilitySettings::TextSizeLabel)
       .field("SubtitlesToggle", &AccessibilitySettings::SubtitlesToggle)
+      .field("ReducedMotionToggle", &AccessibilitySettings::ReducedMotionToggle)
       .op("Open", &AccessibilitySettings::Open)
       .op("Close", &AccessibilitySettings::Close)
       .op("NextTextSize", &AccessibilitySettings::NextTextSize)
-      .op("SubtitlesController", &AccessibilitySettings::SubtitlesController);
+      .op("SubtitlesController", &AccessibilitySettings::SubtitlesController)
+      .op("ReducedMotionController", &AccessibilitySettings::ReducedMotionController);
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/Widgets.h"
 
 // The accessibility panel beside the settings panel, and the saved comfort settings it keeps:
-// text size and subtitles, and what the engine applies of them. Persistent with the sound controller.
+// text size, subtitles and reduced motion, and what the engine applies of them. Persistent with the sound controller.
 class AccessibilitySettings : public engine::Behaviour {
  public:
   static inline engine::Ref<AccessibilitySettings> instance;
@@ -14,6 +14,7 @@ class AccessibilitySettings : public engine::Behaviour {
   engine::Ref<engine::SceneObject> Panel;
   engine::Ref<engine::Text> TextSizeLabel;  // on the text size button: "TEXT SIZE 125 %"
   engine::Ref<engine::Toggle> SubtitlesToggle;
+  engine::Ref<engine::Toggle> ReducedMotionToggle;
 
   // The sizes offered, in percent, in the order the button steps through them.
   static constexpr int kTextSizes[] = {100, 125, 150};
@@ -24,6 +25,7 @@ class AccessibilitySettings : public engine::Behaviour {
   void Close();
   void NextTextSize();
   void SubtitlesController();
+  void ReducedMotionController();
 
   void onCreate() override;
   void onStart() override;

@@ -103,13 +103,15 @@ TEST_F(AccessPanel, ASavedSizeIsUsedAtOnceAndAnUnknownOneReadsAsTheNormalSize) {
 TEST_F(AccessPanel, EachSwitchSavesItsKeyAndShowsTheSavedValue) {
   openPanel();
   for (const auto& [path, key] : std::vector<std::pair<std::string, const char*>>{
-           {"/PersistentControllers/Access/SubtitlesToggle", keys::Subtitles}}) {
+           {"/PersistentControllers/Access/SubtitlesToggle", keys::Subtitles},
+           {"/PersistentControllers/Access/ReducedMotionToggle", keys::ReducedMotion}}) {
     SCOPED_TRACE(path);
     auto* toggle = e->findObject(path)->getComponent<engine::Toggle>();
     EXPECT_FALSE(toggle->isOn);
     tap(path);
     EXPECT_TRUE(toggle->isOn);
     EXPECT_EQ(e->prefs().getInt(key), 1);
+    if (key == std::string(keys::ReducedMotion)) EXPECT_TRUE(engine::AccessOptions::of(*e).reducedMotion);
     tap(path);
     EXPECT_EQ(e->prefs().getInt(key), 0);
     e->prefs().setInt(key, 1);

@@ -7,6 +7,7 @@
 #include <glm/gtc/constants.hpp>
 #include <tweeny/tweeny.h>
 
+#include "platform/core/AccessOptions.h"
 #include "platform/core/Log.h"
 
 namespace engine {
@@ -121,6 +122,10 @@ TweenId TweenSystem::add(std::unique_ptr<Tween> t) {
   return id;
 }
 
+double TweenSystem::calm(float seconds) const {
+  return AccessOptions::of(engine_).reducedMotion ? double(seconds) * AccessOptions::kCalmTweenStretch : double(seconds);
+}
+
 TweenId TweenSystem::tweenLocalRotation(SceneObject* obj, const Vec3& targetEuler, float seconds, Ease ease, bool shortestPath,
                                         std::function<void()> onComplete) {
   if (!obj) {
@@ -139,8 +144,8 @@ TweenId TweenSystem::tweenLocalRotation(SceneObject* obj, const Vec3& targetEule
       if (d < -180) d += 360;
       t->to[i] = t->from[i] + d;
     }
-  t->seconds = seconds;
-  t->curve = makeCurve(ease, std::uint16_t(std::clamp(std::lround(seconds * 1000.0), 1L, 65535L)));
+  t->seconds = calm(seconds);
+  t->curve = makeCurve(ease, std::uint16_t(std::clamp(std::lround(t->seconds * 1000.0), 1L, 65535L)));
   t->onComplete = std::move(onComplete);
   return add(std::move(t));
 }
@@ -155,8 +160,8 @@ TweenId TweenSystem::tweenScale(SceneObject* obj, const Vec3& targetScale, float
   t->obj = Ref<SceneObject>(obj);
   t->from = obj->localScale();
   t->to = targetScale;
-  t->seconds = seconds;
-  t->curve = makeCurve(ease, std::uint16_t(std::clamp(std::lround(seconds * 1000.0), 1L, 65535L)));
+  t->seconds = calm(seconds);
+  t->curve = makeCurve(ease, std::uint16_t(std::clamp(std::lround(t->seconds * 1000.0), 1L, 65535L)));
   t->onComplete = std::move(onComplete);
   return add(std::move(t));
 }
@@ -166,6 +171,8 @@ TweenId TweenSystem::punchScale(SceneObject* obj, const Vec3& punch, float secon
     logWarning("punch tween not started: no object given");
     return 0;
   }
+  // A punch only shakes: with reduced motion the object keeps still.
+  if (AccessOptions::of(engine_).reducedMotion) return 0;
   auto t = std::make_unique<Tween>();
   t->kind = TweenKind::PunchScale;
   t->obj = Ref<SceneObject>(obj);

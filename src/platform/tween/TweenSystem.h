@@ -28,7 +28,8 @@ class TweenSystem : public EngineSystem {
                              bool shortestPath = true, std::function<void()> onComplete = {});
   TweenId tweenScale(SceneObject* obj, const Vec3& targetScale, float seconds, Ease ease = Ease::OutQuad,
                      std::function<void()> onComplete = {});
-  // Shakes the scale by up to `punch` around the current scale and comes back to it:
+  // With reduced motion (AccessOptions) rotations and scales take longer and punches are not
+  // played (0 is returned). Shakes the scale by up to `punch` around the current scale and comes back to it:
   // `vibrations` swings over the duration, fading out; `elasticity` (0..1) is how far each swing
   // goes to the other side. `loops` is how many times it plays (-1 = endless).
   TweenId punchScale(SceneObject* obj, const Vec3& punch, float seconds, int vibrations = 10, float elasticity = 1,
@@ -52,6 +53,8 @@ class TweenSystem : public EngineSystem {
  private:
   struct Tween;
   TweenId add(std::unique_ptr<Tween> t);
+  // A tween's length as played: longer with reduced motion.
+  double calm(float seconds) const;
   Tween* find(TweenId id) const;
   void finish(Tween& t, std::vector<std::function<void()>>& callbacks);
 

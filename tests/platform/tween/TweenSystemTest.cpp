@@ -1,6 +1,7 @@
 // Tweens of scale and rotation: easing curves, exact ends, pausing, destroyed objects.
 #include <gtest/gtest.h>
 
+#include "platform/core/AccessOptions.h"
 #include "platform/tween/TweenSystem.h"
 #include "support/TestEngine.h"
 
@@ -116,4 +117,38 @@ TEST(Tweens, PunchScaleSwingsAndComesBack) {
   t.frames(3);
   EXPECT_EQ(coin->localScale(), engine::Vec3(1));
   EXPECT_EQ(engine::Tweens::of(t.engine).countOf(coin), 0);
+}
+
+// Reduced motion: a 1 s linear scale takes 2 s (half way at 1 s: 0.5 of the way), a rotation
+// likewise, and a punch, which only shakes, is not played at all.
+TEST(Tweens, ReducedMotionSlowsTweensAndDropsPunches) {
+  testing_support::TestEngine t;
+  engine::AccessOptions::of(t.engine).reducedMotion = true;
+  auto* box = t.engine.createObject("Box");
+  box->setLocalScale(engine::Vec3(1));
+  int done = 0;
+  auto& tweens = engine::Tweens::of(t.engine);
+  tweens.tweenScale(box, engine::Vec3(3), 1.0f, engine::Ease::Linear, [&] { ++done; });
+  auto* door = t.engine.createObject("Door");
+  tweens.tweenLocalRotation(door, engine::Vec3(0, 90, 0), 1.0f, engine::Ease::Linear);
+  t.frames(60);
+  EXPECT_NEAR(box->localScale().x, 2.0f, 0.05f);  // 1 + 2 x (1 s / 2 s)
+  EXPECT_NEAR(door->localEulerAngles().y, 45.0f, 1.5f);
+  EXPECT_EQ(done, 0);
+  t.frames(61);
+  EXPECT_EQ(done, 1);
+  EXPECT_EQ(box->localScale(), engine::Vec3(3));
+
+  auto* badge = t.engine.createObject("Badge");
+  badge->setLocalScale(engine::Vec3(1));
+  EXPECT_EQ(tweens.punchScale(badge, engine::Vec3(0.25f), 2.0f, 2, 0.75f, -1), engine::TweenId(0));
+  t.frames(30);
+  EXPECT_EQ(badge->localScale(), engine::Vec3(1));
+  EXPECT_EQ(tweens.countOf(badge), 0);
+
+  // Switched back: the same calls move as written.
+  engine::AccessOptions::of(t.engine).reducedMotion = false;
+  EXPECT_NE(tweens.punchScale(badge, engine::Vec3(0.25f), 2.0f, 2, 0.75f, -1), engine::TweenId(0));
+  t.frames(15);
+  EXPECT_NE(badge->localScale(), engine::Vec3(1));
 }
