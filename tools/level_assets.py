@@ -162,6 +162,9 @@ def materials():
     write("materials/fx_beacon.json", {"shader": "unlit", "color": [1.0, 0.75, 0.15, 0.55]})
     write("materials/fx_spot_calm.json", {"shader": "unlit", "color": [0.35, 0.85, 1.0, 0.28]})
     write("materials/fx_spot_alarm.json", {"shader": "unlit", "color": [1.0, 0.12, 0.08, 0.4]})
+    # Shown over the spots with hazard shapes on: a dashed ring at rest, stripes in alarm.
+    write("materials/fx_spot_pattern_calm.json", {"shader": "unlit", "color": [1, 1, 1, 0.9], "mainTexture": "sprites/spot_pattern_calm.png"})
+    write("materials/fx_spot_pattern_alarm.json", {"shader": "unlit", "color": [1, 1, 1, 0.9], "mainTexture": "sprites/spot_pattern_alarm.png"})
     write("materials/fx_shadow.json", {"shader": "unlit", "color": [0.0, 0.0, 0.0, 0.25]})
 
 

@@ -58,6 +58,7 @@ void AccessibilitySettings::apply() {
   }
   showSaved(SubtitlesToggle, keys::Subtitles);
   showSaved(ReducedMotionToggle, keys::ReducedMotion);
+  showSaved(HazardShapesToggle, keys::HazardShapes);
 }
 
 void AccessibilitySettings::Open() {
@@ -89,14 +90,20 @@ void AccessibilitySettings::ReducedMotionController() {
   apply();
 }
 
+void AccessibilitySettings::HazardShapesController() {
+  saveToggle(HazardShapesToggle, keys::HazardShapes, "HazardShapesController");
+}
+
 void AccessibilitySettings::describe(engine::TypeInfo<AccessibilitySettings>& t) {
   t.field("Panel", &AccessibilitySettings::Panel)
       .field("TextSizeLabel", &AccessibilitySettings::TextSizeLabel)
       .field("SubtitlesToggle", &AccessibilitySettings::SubtitlesToggle)
       .field("ReducedMotionToggle", &AccessibilitySettings::ReducedMotionToggle)
+      .field("HazardShapesToggle", &AccessibilitySettings::HazardShapesToggle)
       .op("Open", &AccessibilitySettings::Open)
       .op("Close", &AccessibilitySettings::Close)
       .op("NextTextSize", &AccessibilitySettings::NextTextSize)
       .op("SubtitlesController", &AccessibilitySettings::SubtitlesController)
-      .op("ReducedMotionController", &AccessibilitySettings::ReducedMotionController);
+      .op("ReducedMotionController", &AccessibilitySettings::ReducedMotionController)
+      .op("HazardShapesController", &AccessibilitySettings::HazardShapesController);
 }

@@ -6,7 +6,7 @@
 #include "platform/ui/Widgets.h"
 
 // The accessibility panel beside the settings panel, and the saved comfort settings it keeps:
-// text size, subtitles and reduced motion, and what the engine applies of them. Persistent with the sound controller.
+// text size, subtitles, hazard shapes and reduced motion, and what the engine applies of them. Persistent with the sound controller.
 class AccessibilitySettings : public engine::Behaviour {
  public:
   static inline engine::Ref<AccessibilitySettings> instance;
@@ -15,6 +15,7 @@ class AccessibilitySettings : public engine::Behaviour {
   engine::Ref<engine::Text> TextSizeLabel;  // on the text size button: "TEXT SIZE 125 %"
   engine::Ref<engine::Toggle> SubtitlesToggle;
   engine::Ref<engine::Toggle> ReducedMotionToggle;
+  engine::Ref<engine::Toggle> HazardShapesToggle;
 
   // The sizes offered, in percent, in the order the button steps through them.
   static constexpr int kTextSizes[] = {100, 125, 150};
@@ -26,6 +27,7 @@ class AccessibilitySettings : public engine::Behaviour {
   void NextTextSize();
   void SubtitlesController();
   void ReducedMotionController();
+  void HazardShapesController();
 
   void onCreate() override;
   void onStart() override;

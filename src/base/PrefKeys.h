@@ -29,6 +29,7 @@ inline constexpr const char* CarTutorial = "CarTutorial";          // the first 
 inline constexpr const char* RoboTutorial = "RoboTutorial";        // the robot tutorial overlay was shown
 inline constexpr const char* TextSize = "TextSize";                // widget text size in percent: 100, 125 or 150 (else 100)
 inline constexpr const char* Subtitles = "Subtitles";              // captions for the hazards' sounds and the meow
+inline constexpr const char* HazardShapes = "HazardShapes";        // patterns on hazard marks and beams, not colour alone
 inline constexpr const char* ReducedMotion = "ReducedMotion";      // no shaking tweens, the others slower
 
 // "levels_" + mode + "_" + level index: 1 when that level of that mode is unlocked.

@@ -1,6 +1,7 @@
 #include "gameplay/GameplayTypes.h"
 
 #include "gameplay/CaptionBar.h"
+#include "gameplay/HazardPattern.h"
 #include "gameplay/RateUs.h"
 #include "gameplay/SoundCaption.h"
 #include "gameplay/InstructionBarHandling.h"
@@ -20,5 +21,6 @@ void registerGameplayTypes(engine::TypeRegistry& registry) {
   registry.add<RateUs>("RateUs");
   registry.add<CaptionBar>("CaptionBar");
   registry.add<SoundCaption>("SoundCaption");
+  registry.add<HazardPattern>("HazardPattern");
   registry.add<ResumeNotice>("ResumeNotice");
 }

@@ -189,6 +189,8 @@ const Expected kExpected[] = {
     {"clips/footstep.wav", "clip", 0, 0},              {"clips/jump.wav", "clip", 0, 0},
     {"clips/rat_chatter.wav", "clip", 0, 0},           {"clips/city_ambience.wav", "clip", 0, 0},
     {"clips/timer_warning.wav", "clip", 0, 0},
+    {"sprites/spot_pattern_calm.png", "sprite", 256, 256},
+    {"sprites/spot_pattern_alarm.png", "sprite", 256, 256},
     {"clips/music_desert.wav", "clip", 0, 0},
     {"meshes/cat.obj", "mesh", 0, 0},                  {"meshes/rat.obj", "mesh", 0, 0},
     {"meshes/drone.obj", "mesh", 0, 0},                {"meshes/robot.obj", "mesh", 0, 0},

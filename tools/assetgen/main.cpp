@@ -13,6 +13,7 @@
 #include "AssetOutput.h"
 #include "CharacterClips.h"
 #include "CharacterTextures.h"
+#include "HazardPatterns.h"
 #include "LoopingClips.h"
 #include "Meshes.h"
 #include "SoundEffects.h"
@@ -45,7 +46,8 @@ int main(int argc, char** argv) {
                               {"looping clips", assetgen::generateLoopingClips, 0.0, nullptr},
                               {"meshes", assetgen::generateMeshes, 0.0, nullptr},
                               {"character clips", assetgen::generateCharacterClips, 0.0, nullptr},
-                              {"app icons", assetgen::generateAppIcons, 0.0, nullptr}};
+                              {"app icons", assetgen::generateAppIcons, 0.0, nullptr},
+                              {"hazard patterns", assetgen::generateHazardPatterns, 0.0, nullptr}};
     std::vector<std::thread> threads;
     for (Group& g : groups) {
       threads.emplace_back([&g, &out] {

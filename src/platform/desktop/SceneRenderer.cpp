@@ -204,8 +204,13 @@ void SceneRenderer::collect(Engine& engine, const Camera& camera) {
           Vec3 side = glm::cross(along, camPos - (a + c) * 0.5f);
           if (glm::length(side) < 1e-6f) side = right;
           side = glm::normalize(side) * (line->width * 0.5f);
-          const Vec3 quad[4] = {a - side, c - side, c + side, a + side};
-          pushQuad(lineVerts_, quad, line->color);
+          const float length = glm::length(along);
+          const Vec3 dir = along / length;
+          for (const Vec2& span : LineRenderer::drawnSpans(length, line->dashLength)) {
+            const Vec3 from = a + dir * span.x, to = a + dir * span.y;
+            const Vec3 quad[4] = {from - side, to - side, to + side, from + side};
+            pushQuad(lineVerts_, quad, line->color);
+          }
           ++stats_.lines;
         }
       } else if (auto* fx = dynamic_cast<ParticleEffect*>(b)) {

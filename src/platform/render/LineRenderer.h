@@ -12,12 +12,15 @@ class LineRenderer : public Behaviour {
   float width = 0.1f;
   Color color{1, 1, 1, 1};
   bool useWorldSpace = true;
+  // Above 0: drawn as dashes this long (m) with gaps as long, from each segment's start.
+  float dashLength = 0;
 
   static void describe(TypeInfo<LineRenderer>& t) {
     t.field("positions", &LineRenderer::positions)
         .field("width", &LineRenderer::width)
         .field("color", &LineRenderer::color)
-        .field("useWorldSpace", &LineRenderer::useWorldSpace);
+        .field("useWorldSpace", &LineRenderer::useWorldSpace)
+        .field("dashLength", &LineRenderer::dashLength);
   }
 
   std::size_t positionCount() const { return positions.size(); }
@@ -26,6 +29,9 @@ class LineRenderer : public Behaviour {
   // Slot i must exist (see setPositionCount); out of range is logged and ignored.
   void setPosition(std::size_t i, const Vec3& p);
   Vec3 position(std::size_t i) const { return i < positions.size() ? positions[i] : Vec3(0); }
+  // The drawn stretches of a segment `length` long, as (from, to) distances along it: the whole
+  // of it when solid, else dashes of `dashLength` with gaps as long (at most 4096 of them).
+  static std::vector<Vec2> drawnSpans(float length, float dashLength);
 };
 
 }  // namespace engine

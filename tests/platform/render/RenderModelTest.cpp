@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "support/TestEngine.h"
 
@@ -77,4 +78,24 @@ TEST(Camera, MainIsTheTaggedOneElseTheFirst) {
   EXPECT_EQ(engine::Camera::main(t.engine), first);
   first->object().setActive(false);
   EXPECT_EQ(engine::Camera::main(t.engine), nullptr);
+}
+
+// A line's drawn stretches: solid is one span; dashes of 0.3 on a 1 m segment are 0-0.3 and
+// 0.6-0.9; a last dash is cut at the segment's end (1.5 m: 1.2-1.5).
+TEST(LineDashes, SpansAlongASegment) {
+  using engine::LineRenderer;
+  using engine::Vec2;
+  struct Case {
+    float length, dash;
+    std::vector<Vec2> spans;
+  };
+  for (const Case& c : {Case{1, 0, {Vec2(0, 1)}}, Case{1, 0.3f, {Vec2(0, 0.3f), Vec2(0.6f, 0.9f)}},
+                        Case{1.5f, 0.3f, {Vec2(0, 0.3f), Vec2(0.6f, 0.9f), Vec2(1.2f, 1.5f)}}, Case{0, 0.3f, {}}}) {
+    const auto got = LineRenderer::drawnSpans(c.length, c.dash);
+    ASSERT_EQ(got.size(), c.spans.size()) << c.length << " " << c.dash;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_NEAR(got[i].x, c.spans[i].x, 1e-5f);
+      EXPECT_NEAR(got[i].y, c.spans[i].y, 1e-5f);
+    }
+  }
 }
