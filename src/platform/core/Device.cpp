@@ -25,6 +25,7 @@ bool Device::openUrl(const std::string& address) {
 void Device::vibrate() {
   ++vibrations_;
   if (onEvent) onEvent("vibrate", "");
+  if (vibrator_) vibrator_();
 }
 
 bool Device::writeProblemReport(std::string& answer) {

@@ -41,8 +41,10 @@ class Device {
   void setSafeAreaInsets(const Vec4& insets) { safeArea_ = insets; }
   void setScreenSize(const Vec2& s) { screen_ = s; }
 
+  // Buzzes the platform's vibrator, when the runtime installed one, and traces it either way.
   void vibrate();
   int vibrations() const { return vibrations_; }
+  void setVibrator(std::function<void()> vibrator) { vibrator_ = std::move(vibrator); }
 
   // A problem report of the session, written into the data folder by the writer the app
   // installs: true with the file's path in `answer`, false with why it could not be.
@@ -58,6 +60,7 @@ class Device {
   bool resumeRequested_ = false;
   std::function<bool(const std::string&)> opener_;
   std::function<bool(std::string&)> reporter_;
+  std::function<void()> vibrator_;
   Reachability reach_ = Reachability::LocalNetwork;
   bool keepScreenOn_ = false;
   Vec2 screen_{1280, 720};

@@ -13,6 +13,8 @@
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/GamepadMappings.h"
 #include "platform/desktop/MeshCache.h"
+#include "platform/desktop/Rumble.h"
+#include "platform/desktop/SafeArea.h"
 #include "platform/desktop/SceneRenderer.h"
 #include "platform/desktop/TextureCache.h"
 #include "platform/desktop/UiRenderer.h"
@@ -61,6 +63,8 @@ struct SdlGlContext {
 
 struct DesktopRuntime::Impl {
   SdlVideo video;
+  // Shared with the engine's device, which may outlive the window.
+  std::shared_ptr<Rumble> rumble = std::make_shared<Rumble>();
   SdlWindow window;
   SdlGlContext context;
   // GL objects below are released while the context still exists (members go in reverse).
@@ -220,6 +224,7 @@ void DesktopRuntime::attach(Engine& engine) {
   engine.addSystem(std::make_unique<DesktopRenderSystem>(m));
   engine.device().setScreenSize(m.drawable());
   engine.device().setUrlOpener([](const std::string& address) { return SDL_OpenURL(address.c_str()) == 0; });
+  engine.device().setVibrator([rumble = m.rumble] { rumble->buzz(); });
 }
 
 WindowEvents DesktopRuntime::pollEvents(float realDelta) {
@@ -228,6 +233,7 @@ WindowEvents DesktopRuntime::pollEvents(float realDelta) {
   if (!m.engine) return out;
   m.input.setWindow(m.canvas(), m.pixelsPerPoint());
   m.engine->device().setScreenSize(m.drawable());
+  if (const auto insets = platformSafeAreaInsets()) m.engine->device().setSafeAreaInsets(*insets);
   WindowRequests req;
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
