@@ -1,5 +1,7 @@
 #include "platform/core/FrameProfile.h"
 
+#include <chrono>
+
 namespace engine {
 
 const char* shareName(Share share) {
@@ -8,9 +10,13 @@ const char* shareName(Share share) {
   return kNames[int(share)];
 }
 
+double FrameProfile::steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 void FrameProfile::charge() {
-  const Clock::time_point now = Clock::now();
-  if (depth_ > 0) seconds_[int(current_)] += std::chrono::duration<double>(now - mark_).count();
+  const double now = clock_();
+  if (depth_ > 0) seconds_[int(current_)] += now - mark_;
   mark_ = now;
 }
 

@@ -2,7 +2,6 @@
 // Where the frames' time goes, by system. Off unless a benchmark switches it on; while off it
 // costs one test per timed span.
 #include <array>
-#include <chrono>
 
 namespace engine {
 
@@ -17,6 +16,11 @@ const char* shareName(Share share);
 // that moves its character body pays the sweep to physics.
 class FrameProfile {
  public:
+  // Seconds on a monotonic clock; tests give a clock of their own so nothing depends on the machine's speed.
+  using Clock = double (*)();
+  static double steadySeconds();
+  void setClock(Clock clock) { clock_ = clock; }
+
   void setOn(bool on) { on_ = on; }
   bool on() const { return on_; }
   void clear() { seconds_ = {}; }
@@ -41,7 +45,6 @@ class FrameProfile {
   }
 
  private:
-  using Clock = std::chrono::steady_clock;
   // Charges the time since the last mark to the share running, then makes `share` run; returns
   // the share that ran before, for leave().
   Share enter(Share share);
@@ -51,7 +54,8 @@ class FrameProfile {
   bool on_ = false;
   int depth_ = 0;  // spans open
   Share current_ = Share::Other;
-  Clock::time_point mark_;
+  Clock clock_ = &steadySeconds;
+  double mark_ = 0;
   std::array<double, kShareCount> seconds_{};
 };
 

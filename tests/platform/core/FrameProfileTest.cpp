@@ -1,9 +1,7 @@
 // The frame profile: nested spans count only in the innermost share, nothing is counted while
-// it is off, and the shares of an engine frame land where their systems are.
+// it is off, and the shares of an engine frame land where their systems are. Time is a fake
+// clock that moves only where a test spends it, so no figure depends on the machine's load.
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <thread>
 
 #include "platform/core/Engine.h"
 #include "platform/core/FrameProfile.h"
@@ -13,57 +11,61 @@ namespace {
 using engine::FrameProfile;
 using engine::Share;
 
-void busy(std::chrono::milliseconds d) {
-  const auto until = std::chrono::steady_clock::now() + d;
-  while (std::chrono::steady_clock::now() < until) {
-  }
-}
+constexpr double kExact = 1e-12;  // sums of a few decimal steps, exact but for rounding
+double fakeNow = 0;
+double fakeClock() { return fakeNow; }
+void spend(double seconds) { fakeNow += seconds; }
 
 TEST(FrameProfile, NestedSpansCountOnlyInTheInnermostShare) {
   FrameProfile p;
-  p.time(Share::Physics, [] { busy(std::chrono::milliseconds(5)); });
+  p.setClock(&fakeClock);
+  p.time(Share::Physics, [] { spend(0.005); });
   EXPECT_EQ(p.total(), 0) << "counted while off";
 
   p.setOn(true);
   p.time(Share::Behaviours, [&] {
+    spend(0.001);
     p.time(Share::Physics, [&] {
-      busy(std::chrono::milliseconds(20));
-      p.time(Share::Navigation, [] { busy(std::chrono::milliseconds(10)); });
+      spend(0.020);
+      p.time(Share::Navigation, [] { spend(0.010); });
+      spend(0.002);
     });
   });
-  EXPECT_GE(p.seconds(Share::Physics), 0.020);
-  EXPECT_GE(p.seconds(Share::Navigation), 0.010);
-  // The behaviours' own time is the few instructions around the inner span, not its 30 ms.
-  EXPECT_LT(p.seconds(Share::Behaviours), 0.005);
-  EXPECT_DOUBLE_EQ(p.total(), p.seconds(Share::Behaviours) + p.seconds(Share::Physics) + p.seconds(Share::Navigation));
+  EXPECT_NEAR(p.seconds(Share::Physics), 0.022, kExact);
+  EXPECT_NEAR(p.seconds(Share::Navigation), 0.010, kExact);
+  // The behaviours' own time is what they spent around the inner span, not its 32 ms.
+  EXPECT_NEAR(p.seconds(Share::Behaviours), 0.001, kExact);
+  EXPECT_NEAR(p.total(), 0.033, kExact);
 
   // Once the outermost span ends nothing runs: time between spans is nobody's.
-  const double before = p.total();
-  busy(std::chrono::milliseconds(10));
-  p.time(Share::Audio, [] {});
-  EXPECT_LT(p.total() - before, 0.005);
+  spend(0.010);
+  p.time(Share::Audio, [] { spend(0.003); });
+  EXPECT_NEAR(p.seconds(Share::Audio), 0.003, kExact);
+  EXPECT_NEAR(p.total(), 0.036, kExact);
 
   p.move(Share::Physics, Share::Widgets, 0.004);
-  EXPECT_DOUBLE_EQ(p.seconds(Share::Widgets), 0.004);
-  EXPECT_DOUBLE_EQ(p.total(), before + p.seconds(Share::Audio));
+  EXPECT_NEAR(p.seconds(Share::Widgets), 0.004, kExact);
+  EXPECT_NEAR(p.seconds(Share::Physics), 0.018, kExact);
+  EXPECT_NEAR(p.total(), 0.036, kExact);
 }
 
 // A system's hooks count in the share it names.
 class SlowNavigation : public engine::EngineSystem {
  public:
-  void navigation(float) override { busy(std::chrono::milliseconds(5)); }
+  void navigation(float) override { spend(0.005); }
   engine::Share share() const override { return Share::Navigation; }
 };
 
 TEST(FrameProfile, AnEngineFrameChargesEachSystemToItsShare) {
   engine::Engine e{engine::EngineOptions{}};
+  e.profile().setClock(&fakeClock);
   e.addSystem(std::make_unique<SlowNavigation>());
   e.frame(1.0 / 60);
   EXPECT_EQ(e.profile().total(), 0);
   e.profile().setOn(true);
   e.frame(1.0 / 60);
-  EXPECT_GE(e.profile().seconds(Share::Navigation), 0.005);
-  EXPECT_LT(e.profile().seconds(Share::Physics) + e.profile().seconds(Share::Behaviours), 0.005);
+  EXPECT_NEAR(e.profile().seconds(Share::Navigation), 0.005, kExact);
+  EXPECT_NEAR(e.profile().total(), 0.005, kExact);
 }
 
 }  // namespace
