@@ -32,22 +32,31 @@ std::string replaceFirst(std::string text, const std::string& from, const std::s
   return text;
 }
 
-}  // namespace
-
-TEST(SessionResume, AJournalItCannotPlayIsSetAsideOrLeftAndTheLevelStartsAfresh) {
-  const fs::path data = fs::temp_directory_path() / ("pawruins-resume-refused-" + std::to_string(::getpid()));
-  fs::remove_all(data);
-  fs::create_directories(data);
-  std::ofstream(data / "input.replay") << "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n4 key-down W\n";
-  RunOptions o;
+// Plays the gameplay scene offline for 6 s of `replay`, as a session the journal records (level 3
+// starts after the retry's loading screen); gives the options it ran with and the journal it left.
+void playRecorded(const fs::path& data, const std::string& replay, RunOptions& o, std::string& journalText) {
+  std::ofstream(data / "input.replay") << replay;
+  o = {};
   o.scene = "06_GamePlay";
   o.offline = true;
   o.dataDir = data;
   o.replayFile = (data / "input.replay").string();
   o.runFor = 6;
   ASSERT_EQ(runHeadless(o), 0);
+  journalText = readAll(SessionJournal::pathIn(data));
+}
+
+}  // namespace
+
+TEST(SessionResume, AJournalItCannotPlayIsSetAsideOrLeftAndTheLevelStartsAfresh) {
+  const fs::path data = fs::temp_directory_path() / ("pawruins-resume-refused-" + std::to_string(::getpid()));
+  fs::remove_all(data);
+  fs::create_directories(data);
+  RunOptions o;
+  std::string ended;
+  ASSERT_NO_FATAL_FAILURE(
+      playRecorded(data, "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n4 key-down W\n", o, ended));
   const fs::path journal = SessionJournal::pathIn(data);
-  const std::string ended = readAll(journal);
   // A level cut short: the same journal without its end mark.
   const std::string cut = ended.substr(0, ended.find("# end exit"));
   ASSERT_NE(cut, ended);
@@ -98,16 +107,10 @@ TEST(SessionResume, TheMenuOffersALevelCutShortAndOnlyTheAnswerChangesTheJournal
   const fs::path data = fs::temp_directory_path() / ("pawruins-resume-offer-" + std::to_string(::getpid()));
   fs::remove_all(data);
   fs::create_directories(data);
-  std::ofstream(data / "input.replay") << "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n";
   RunOptions o;
-  o.scene = "06_GamePlay";
-  o.offline = true;
-  o.dataDir = data;
-  o.replayFile = (data / "input.replay").string();
-  o.runFor = 6;  // level 3 starts after the retry's loading screen
-  ASSERT_EQ(runHeadless(o), 0);
+  std::string ended;
+  ASSERT_NO_FATAL_FAILURE(playRecorded(data, "0.05 pref-set RateUsDone 1\n0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n", o, ended));
   const fs::path journal = SessionJournal::pathIn(data);
-  const std::string ended = readAll(journal);
   const std::string cut = ended.substr(0, ended.find("# end exit"));
   const fs::path aside = journal.string() + ".set-aside";
 
@@ -162,16 +165,10 @@ TEST(SessionResume, ContinueOnAJournalThatPlaysDifferentlyStartsTheLevelAfreshAn
     for (const char* key : {"FirstTime", "Privacy", "Consent", "Demo", "RateUsDone"}) prefs->setInt(key, 1);
     prefs->commit();
   }
-  std::ofstream(data / "input.replay") << "0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n";
   RunOptions o;
-  o.scene = "06_GamePlay";
-  o.offline = true;
-  o.dataDir = data;
-  o.replayFile = (data / "input.replay").string();
-  o.runFor = 6;
-  ASSERT_EQ(runHeadless(o), 0);
+  std::string ended;
+  ASSERT_NO_FATAL_FAILURE(playRecorded(data, "0.1 pref-set Level_Number 3\n0.2 call gameManager.Retry\n", o, ended));
   const fs::path journal = SessionJournal::pathIn(data);
-  const std::string ended = readAll(journal);
   const std::string differs = replaceFirst(ended.substr(0, ended.find("# end exit")), "# level 3 at ", "# level 4 at ");
   std::ofstream(journal, std::ios::trunc) << differs;
 
