@@ -36,7 +36,8 @@ class PointerTracker : public nlohmann::json_sax<Json> {
     for (std::size_t i = 0; i < frames_.size(); ++i) {
       const Frame& f = frames_[i];
       const bool last = i + 1 == frames_.size();
-      ptr += "/" + (f.array ? std::to_string(last ? f.index + 1 : f.index) : pointerToken(f.key));
+      ptr += '/';
+      ptr += f.array ? std::to_string(last ? f.index + 1 : f.index) : pointerToken(f.key);
     }
     failedAt = ptr.empty() ? "/" : ptr;
     return false;
